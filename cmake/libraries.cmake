@@ -1,0 +1,11 @@
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Fontconfig REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_path(TWEENY_INCLUDE_DIR tweeny/easing.h REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)

@@ -1,0 +1,9 @@
+#include "app/version.h"
+
+namespace cvn {
+
+std::string_view gameVersion() {
+  return HARROWMARK_VERSION;
+}
+
+}  // namespace cvn

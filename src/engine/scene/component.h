@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+#include "engine/motion/routine.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class Node;
+class Schema;
+
+/// A behaviour attached to a node.
+///
+/// A frame delivers posted messages and widget events, then runs start hooks, `onUpdate`, delayed
+/// calls and routines, tweens, `onLateUpdate` and destruction, and last any scene load that was
+/// asked for.
+class Component : public Object {
+ public:
+  /// Lists what templates may set and call. A subclass hides this with its own and calls its
+  /// base's.
+  static void describe(Schema& schema);
+
+  Node& node() const { return *m_node; }
+
+  /// The component's own switch.
+  bool isEnabled() const { return m_enabled; }
+  void setEnabled(bool enabled);
+  /// Enabled, on a node that is active in the tree.
+  bool isRunning() const { return m_running; }
+
+  /// Removes this component, and not its node, as `Node::destroy` does.
+  void destroyComponent();
+
+  // Delayed calls and routines go on while the node is inactive and end silently when it is
+  // destroyed.
+
+  /// Runs `action` after that time, and never in the same frame.
+  void callLater(float seconds, std::function<void()> action);
+  template <class Self>
+  void callLater(float seconds, void (Self::*method)()) {
+    schedule(
+        seconds, [self = static_cast<Self*>(this), method] { (self->*method)(); }, keyOf(method));
+  }
+  void cancelCalls();
+  template <class Self>
+  void cancelCalls(void (Self::*method)()) {
+    unschedule(keyOf(method));
+  }
+
+  /// Runs the routine up to its first wait inside the call.
+  void startRoutine(Routine routine);
+  void stopRoutines();
+
+ protected:
+  /// Inside the call that creates the component, active or not, once the whole template is built.
+  virtual void onCreate() {}
+  /// Inside every call that makes it run; the first time before `onStart`.
+  virtual void onEnable() {}
+  /// Once, before its first frame of running, in the order of creation.
+  virtual void onStart() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  /// The program goes into the background or ends, or comes back.
+  virtual void onPause(bool /*paused*/) {}
+
+ private:
+  friend class Node;
+  friend class Scene;
+  friend class Scheduler;
+
+  // Reaching one of these two means that the class has no such hook, so the scene stops calling it.
+
+  /// Every frame while running.
+  virtual void onUpdate() { m_hasUpdate = false; }
+  /// Every frame while running, after all updates and tweens.
+  virtual void onLateUpdate() { m_hasLateUpdate = false; }
+
+  /// The bytes of a member pointer, by which its pending calls are found.
+  using MethodKey = std::array<std::uintptr_t, 2>;
+  template <class Method>
+  static MethodKey keyOf(Method method) {
+    static_assert(sizeof method <= sizeof(MethodKey));
+    MethodKey key{};
+    std::memcpy(key.data(), &method, sizeof method);
+    return key;
+  }
+  void schedule(float seconds, std::function<void()> action, MethodKey key);
+  void unschedule(MethodKey key);
+  void refreshRunning();
+
+  Node* m_node = nullptr;
+  /// Counts up from 1 in the order of creation; 0 before the creation hook.
+  std::uint64_t m_serial = 0;
+  bool m_enabled = true;
+  bool m_running = false;
+  bool m_started = false;
+  bool m_ended = false;
+  bool m_hasUpdate = true;
+  bool m_hasLateUpdate = true;
+};
+
+}  // namespace engine
+
+#include "engine/scene/node.h"

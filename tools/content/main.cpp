@@ -1,0 +1,29 @@
+// The content build: `harrowmark-content STEP CONTENT OUT` makes one kind of run-time file.
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string_view>
+
+#include <fmt/core.h>
+
+namespace {
+
+using Step = void (*)(const std::filesystem::path& content, const std::filesystem::path& out);
+
+const std::map<std::string_view, Step> kSteps = {};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4 || !kSteps.contains(argv[1])) {
+    fmt::print(stderr, "usage: harrowmark-content STEP CONTENT OUT\n");
+    return 2;
+  }
+  try {
+    kSteps.at(argv[1])(argv[2], argv[3]);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
