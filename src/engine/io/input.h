@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -79,7 +80,7 @@ class Input {
   std::span<const Touch> touches() const { return m_touches; }
   int touchCount() const { return static_cast<int>(m_touches.size()); }
 
-  Vec2 mousePosition() const { return m_mousePosition; }
+  Vec2 mousePosition() const { return m_mousePosition.value_or(Vec2()); }
   bool mouseWentDown() const { return m_mouseWentDown; }
   bool mouseWentUp() const { return m_mouseWentUp; }
   bool isMouseHeld() const { return m_mouseHeld; }
@@ -103,7 +104,7 @@ class Input {
   void beginFrame(const std::function<bool(Vec2)>& isWidgetAt);
 
  private:
-  /// A finger's id, or none for the mouse.
+  /// A finger's id, or none for the mouse and its wheel.
   using Source = std::optional<std::int64_t>;
 
   struct Pinch {
@@ -111,6 +112,7 @@ class Input {
     /// How far each finger is from the centre.
     float reach = 0;
     float notchesLeft = 0;
+    bool spreads = false;
   };
 
   void ageTouches();
@@ -122,6 +124,8 @@ class Input {
   bool take(const FocusLostEvent& event);
   bool takeWheel(const WheelEvent& event, bool overWidget);
   bool takePointer(Source source, PointerAction action, Vec2 position);
+  Touch& beginTouch(Source source, Vec2 position);
+  void cancelTouches();
   void advancePinch();
 
   std::deque<InputEvent> m_queue;
@@ -131,7 +135,7 @@ class Input {
   std::optional<Pinch> m_pinch;
   std::vector<std::variant<KeyEvent, TextEvent>> m_typing;
   std::optional<WheelEvent> m_widgetWheel;
-  Vec2 m_mousePosition{-1, -1};
+  std::optional<Vec2> m_mousePosition;
   bool m_mouseWentDown = false;
   bool m_mouseWentUp = false;
   bool m_mouseHeld = false;
