@@ -1,0 +1,425 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "board/board_tile.h"
+#include "board/game_event.h"
+#include "board/teach_data.h"
+#include "core/records.h"
+#include "core/turn_data.h"
+#include "engine/ordered_map.h"
+
+namespace cvn {
+
+using TileList = std::vector<BoardTile*>;
+using PieceRef = engine::Ref<PiecesLogic>;
+
+/// The battle controller, on the root of a map template and reached through `Global.mBoardLogic`.
+/// Each group below names the source file that holds its rules.
+class BoardLogic : public engine::Component {
+ public:
+  static void describe(engine::Schema& schema);
+
+  // The cells (board/grid.cpp)
+
+  /// Top row first, each from left to right.
+  std::vector<engine::Ref<BoardTileLogic>> board;
+  float mtileW = 0.55f;
+  float mtileH = 0.48f;
+  int mtileNum_W = 0;
+  int mtileNum_H = 0;
+  float minX = 0;  ///< Where the top left cell lies.
+  float maxY = 0;
+
+  /// The records of `board`, in its order.
+  const TileList& tiles() const { return m_tiles; }
+  BoardTile* getTileDataByIdx(int idx) const;
+  /// The cell that holds the piece in one of its slots, or null.
+  BoardTile* getTileDataByPieces(const PiecesLogic& piece) const;
+  /// The cell under a point of the world, or null.
+  BoardTile* tileAt(engine::Vec2 point) const;
+  static int getDistanceByTile(const BoardTile& from, const BoardTile& to) {
+    return hex::distance(from.mIdx, to.mIdx);
+  }
+  /// Clockwise from the upper right, whether the cells exist or not.
+  static hex::Ring getSurroundTileIdxs(const BoardTile& tile) { return hex::clockwise(tile.mIdx); }
+  /// The neighbours in row order.
+  static TileList getSurroundTiles(const BoardTile& tile);
+
+  // The range fills append what the list lacks, depth first. From a range of 2 they come back to
+  // the start cell too.
+
+  /// Every cell within `rang` steps, usable or not.
+  static void getSurroundTileIdxs(TileList& list, const BoardTile& tile, int rang);
+  /// All neighbours, whatever the distance, and beyond them the usable cells within it.
+  static void getAttackAbleTile(TileList& tilelist, const BoardTile& tile, int attackDistance);
+  /// The usable cells within that many steps over usable cells.
+  static void getTileListByCostOne(TileList& tilelist, const BoardTile& tile, int atkDistance);
+
+  // Countries and the round state (board/board_logic.cpp)
+
+  int m_CurrentPlayerCountry = 0;
+  int m_initGold = 0;
+  int m_initOil = 0;
+  int m_initSteel = 0;
+  int m_startGameCinemaIdx = -1;
+  /// Name, camp and flag picture of each country.
+  std::vector<std::string> mCountries;
+  std::vector<int> mCountrySide;
+  std::vector<std::string> m_flags;
+  std::vector<int> m_enemyTech;
+  TurnData m_trunData;  ///< The round state.
+
+  int playerCamp() const { return campOf(m_CurrentPlayerCountry); }
+  bool hasCountry(int country) const { return country >= 0 && country < std::ssize(mCountries); }
+  /// -1 for no country.
+  int campOf(int country) const;
+  /// The sprite path of a country's flag; empty for no country.
+  std::string flagOf(int country) const;
+  int& stock(materials kind) { return m_trunData.m_playerData.stock(kind); }
+  /// While a save is being continued, pieces are known by their saved ids.
+  PiecesLogic* getPieceLogicByGuid(int guid) const;
+  /// The tutorial's anchors; all empty on a board that has none.
+  GameTeachData& teachData();
+
+  // Level files and the editor's operations (board/level_file.cpp, board/editor.cpp)
+
+  /// Set before its creation, this keeps the board from starting a battle.
+  bool m_isEditing = false;
+
+  /// The resource that holds the level file of that name, such as "river_line_2_A".
+  static std::string levelResource(const std::string& name);
+  /// Lays out the cells of a new map; their size is in pixels.
+  void createBoard(int wNum, int hNum, float tileW, float tileH);
+  /// Writes what stands on the board as a level file.
+  void exportData(engine::BinaryWriter& writer);
+  /// Loads the level file that the board's node is named after. False, and logged, if it cannot.
+  bool intePieces();
+  /// Destroys every piece.
+  void clearUnite();
+  /// Puts the flags of the first two countries on their pieces.
+  void showAllFlag();
+  /// Appends the pieces on the node and below it.
+  static void getPiecesLogic(engine::Node& root, std::vector<PiecesLogic*>& list);
+
+  // The running-game save (board/save_file.cpp)
+
+  /// By kind: what the player has built, and for each acting kind what it has cleared away.
+  engine::OrderedMap<int, int> m_BuildNumTask;
+  engine::OrderedMap<int, engine::OrderedMap<int, int>> m_KillNumTask;
+  /// An achievement has moved, so the next save also saves the profile.
+  bool needSavePlayerData = false;
+  /// This is the first turn after continuing a save, whose upkeep the save already holds.
+  bool isfirstTrunInLoadFile = false;
+
+  void saveToFile();
+  /// Counts a step of the combination achievement, if that is what it waits for.
+  void reportFeat(AchievementType feat);
+
+  // Scripted events (board/events.cpp)
+
+  /// The actions still to play. They are copies, since a dead piece takes its event with it.
+  std::deque<GanmeEventData> mGes;
+  bool mIsTurnEvent = false;
+  std::vector<int> m_InviableEventGroups;  ///< The groups that have fired.
+
+  /// The event's group has not fired yet.
+  bool cheackGameEventDataOk(const GameEvent& event) const;
+  /// Both record a group as fired.
+  void checkEventGroup(const GameEvent& event) { addInviableEventGroup(event.m_groupIdx); }
+  void addInviableEventGroup(int gidx);
+  /// Fires the capture event of the building under the unit.
+  void cheackOccupyEvent(const BoardTile& tile);
+  void checkStandByEvent(const BoardTile& tile);
+  /// To be called for a destroyed piece before it is removed.
+  void fireDeathEvent(const PiecesLogic& piece);
+  /// From a trigger until the wait of the last action is over.
+  bool isPlayingEvents() const { return m_isPlayingEvents; }
+  /// Plays the next action, or ends the queue.
+  void CheckGameEventList();
+  /// Plays one action and arranges for the queue to go on.
+  void ExcuteEvent(const GanmeEventData& action);
+
+  // Round flow (board/round_flow.cpp)
+
+  /// The income of the turn that has just started.
+  int addgold = 0;
+  int addsteel = 0;
+  int addoil = 0;
+  /// Morale that each unit of the player's side, and of the others, gets at the next turn start.
+  int m_playerShiqi = 0;
+  int m_enemyShiqi = 0;
+  std::vector<PieceRef> m_dropPlanes;  ///< Out of fuel and about to crash.
+
+  void setCountryTurn(int cvalue);
+  /// The country to which the end-turn button hands the turn.
+  int nextCountry() const;
+  /// Makes a country the acting one, without any upkeep, and shows its flag.
+  void UpdateFlags(int cvalue);
+  /// Appends the pieces of the player's camp that the computer plays.
+  void getPlayerAiPieceLogic(std::vector<PieceRef>& list) const;
+  /// What a VIP gets on top of a yield.
+  static float checkVipResourceImp(float baseValue);
+  /// Crashes the player's planes that are out of fuel, one after the other.
+  engine::Routine dropPlaneEffect(bool firstwaite);
+
+  // Victory and defeat (board/victory.cpp)
+
+  /// The kinds of level task.
+  enum class GameMianTask {
+    GameMianTask_occupyAllCity,
+    GameMianTask_clearEnemy,
+    GameMianTask_occupyTargets,
+    GameMianTask_protectedTargets,
+    GameMianTask_clearTarget,
+    GameMianTask_protectedTargetsAll,
+  };
+  struct GameTaskData {
+    GameMianTask m_taskType{};
+    int m_TurnNum = -1;  ///< Reached at the start of this turn; negative for no limit.
+    std::vector<PieceRef> m_objList;
+
+    void loadFromFile(engine::BinaryReader& reader, const BoardLogic& board);
+    void saveToFile(engine::BinaryWriter& writer) const;
+  };
+  enum class Outcome { Open, Won, Lost };
+
+  std::vector<GameTaskData> m_GameTask;
+
+  /// The first result is final: after it there is no turn, computer move, event or save.
+  Outcome outcome() const { return m_outcome; }
+  bool isDecided() const { return m_outcome != Outcome::Open; }
+  /// Judges the tasks and opens the result screen that is due. True when the battle is won.
+  bool cheackWin();
+  /// Counts into `Global.m_leftCity` the towns, villages and docks that others hold.
+  void getNotOccupyCity() const;
+  void showWin();
+
+  // Fog of war, "MiWu", and hidden mines, "DiLei" (board/fog.cpp). A piece's `shiyeList` holds
+  // exactly the cells that it counts as seen, so repeating any of these changes nothing.
+
+  bool isUpdateMiWuInit() const { return m_updateMiWuInit; }
+  static bool isInMiWu(const BoardTile& tile) { return tile.MiWuCount() <= 0; }
+  /// Appends the cells that the piece would see from `tile`.
+  static void getShiyeList(TileList& tilelist, BoardTile& tile, PiecesLogic& piece);
+  /// Takes back whatever the piece sees, if anything.
+  static void removeSight(PiecesLogic& piece);
+  /// After a move to `tileactive`: an enemy appears or vanishes, and the sight of the player's
+  /// unit follows it unless it came from nowhere.
+  void updateMiWu(BoardTile& tileactive, const BoardTile* tiledisactive);
+  /// The top piece has been unloaded or built, and begins to see.
+  void updateXieXiaMiwu(BoardTile& tile);
+  /// The same, as soon as the fog exists.
+  engine::Routine updateBuidPiecesMiWu(BoardTile* tile);
+  /// The mine has been laid, and begins to see.
+  void updateAddDileiMiwu(BoardTile& tile);
+  /// A scripted unit has arrived; another country's shows its surroundings until the next turn.
+  void UpdateBuildMiWu(BoardTile& tile);
+  /// The building has been captured, and sees only for the player's camp.
+  void UpdateOccupyMiWu(BoardTile& tile);
+  /// The top piece dies, the top piece boards, the mine goes: each stops seeing.
+  static void UpdateDieMiWu(const BoardTile& tile);
+  static void updateZhuangzaiMiwu(const BoardTile& tile) { UpdateDieMiWu(tile); }
+  static void updateDileiRemoveMiwu(const BoardTile& tile);
+  /// The cells that scripted units show until the next turn start, once for each count.
+  TileList mMiwuTile;
+  /// Takes those back.
+  void CheckNeedReduceMiwu();
+
+  /// The neighbours that hold a mine of another camp than the given one.
+  static TileList getSurroundEnemyMineTiles(const BoardTile& tile, int passCountrycmp);
+  /// Reveals the enemy mines around a mine clearer's cell.
+  void showEnemyMine(const BoardTile* bubing) const;
+  /// An enemy mine stays visible only beside a living mine clearer.
+  void cheackDileiVisiable(const BoardTile& mineTile) const;
+  /// Applies that to the mines around a cell.
+  void checkHideEnemyMine(const BoardTile& targetTile) const;
+  /// Updates the mines around both ends of a mine clearer's move.
+  void updateDileiShowAfterMove(const BoardTile& target, const BoardTile& endTile) const;
+
+  // Taps and selection (board/selection.cpp)
+
+  BoardTile* mCurSelectedTile = nullptr;
+  engine::Ref<engine::Node> mSelectedFlag;
+
+  void setCurSelectTile(BoardTile* tile) { mCurSelectedTile = tile; }
+  void clearSelected();
+  /// The same, and forgets the target of scatter fire.
+  void unSelectedCurrentTile();
+  /// Selects the selected cell afresh, which rebuilds its ranges and commands.
+  void resetCurrentTile();
+  void selectNoMove(BoardTile& tile) { excuteTouchedTile(tile); }
+  /// Some unit of the player has not moved yet.
+  bool isHasNoMmove() const;
+  /// Selects the next such unit, going outwards from `til`.
+  void selectNomove(const BoardTile* til);
+  /// Starts that cycle afresh.
+  void refreshNoMove();
+
+  // Commands (board/commands.cpp, board/special_orders.cpp)
+
+  /// The tag of the command that waits for a tap; empty for none.
+  static inline std::string m_curCmd;
+  /// A confirmed move still waits for its stand-by.
+  static inline bool m_flushMiWu = false;
+  std::vector<std::string> m_cmdStack;
+  BoardTile* m_cancelTile = nullptr;  ///< Where that move started.
+  BoardTile* m_moveTarGm = nullptr;   ///< The previewed end of a move.
+  int m_curBuildIdx = 0;              ///< The type of structure chosen in the build panel.
+  TileList m_zhuangzaiTmpList;        ///< The targets of the load, unload or supply order.
+
+  /// Carries out a tap on a cell.
+  void excuteTouchedTile(BoardTile& tile);
+  void addCmd(std::string cmd) { m_cmdStack.push_back(std::move(cmd)); }
+  /// Empty when the stack is.
+  std::string popCmd();
+  void clearCmd();
+  static void clearCurCmd() { m_curCmd.clear(); }
+  /// A move is never taken back.
+  static void CancelMove() {}
+
+  /// The cells around a transport to unload onto; all its neighbours unless `isshow`.
+  const TileList& getXiezaiTiles(const BoardTile& tile, bool isshow);
+  /// The neighbours that the unit can supply.
+  const TileList& getBuJiTiles(const BoardTile& tile);
+  /// The neighbours that the transport can load.
+  const TileList& getZhuangzaiTiles(const BoardTile& tile);
+  /// Show or hide the unload, supply and load targets of the selected cell.
+  void visiableXiezaiTiles(bool visiable);
+  void visiableBujiTiles(bool visiable);
+  void visiableZhuangzaiTiles(bool visiable);
+
+  // The tutorial and the tour of the targets (board/guidance.cpp)
+
+  teach_step m_teachstep = teach_step::teach_step_none;
+  engine::Ref<engine::Node> m_teachObj;  ///< The pointing hand.
+
+  void activeTeachObj();
+  /// Prompts the player to end the first turn once no unit can act.
+  void cheackEndTurnTeach();
+  /// Tours the targets of the tasks and comes back.
+  void getTargetPos();
+  void showTargetPos();
+
+  // Moves and ambushes
+
+  /// The ambushers still to fire; the last one goes first.
+  TileList m_zaoYuZhanAttacker;
+  bool m_isZaoYuZhan = false;  ///< An ambush is under way.
+  piecesData m_airDropData;    ///< The type of unit that an armed airdrop brings.
+
+  // Attacks
+
+  BoardTile* m_attacker = nullptr;
+  BoardTile* m_hurter = nullptr;  ///< The cell under attack.
+  int m_attackIndex = 0;
+  engine::Ref<engine::Node> m_atkEft;
+  std::string m_atkEftName;
+  engine::Ref<engine::Node> m_hurtEft;
+
+  // Scatter fire, "SanShe"
+
+  bool isSanSheAtk = false;
+  bool isShowSanSheRange = false;
+  BoardTile* m_sanSheTar = nullptr;  ///< The previewed target.
+  TileList m_sanSheRange;            ///< The cells of the preview.
+  TileList m_sanSheAttacker;         ///< The cells hit beside the target.
+  /// Their hit effects.
+  std::vector<engine::Ref<engine::Node>> m_sansheEft;
+
+  // The leader's skill
+
+  GeneralSpecialSkillType m_generalSkill = GeneralSpecialSkillType::GENERAL_SPEICLSKILL_NONE;
+  int m_curGeneralRound = 0;  ///< 0 until it is used, then the rounds left, and -1 once spent.
+  int m_curGeneralIdx = -1;
+  int m_curGeneralSkillLev = 0;
+  bool m_isUseSkill = false;
+  skillData m_curSkillData;
+
+ private:
+  // board/board_logic.cpp
+  void onCreate() override;
+  void onStart() override;
+  void onUpdate() override;
+  void onDestroy() override;
+  void indexTiles();
+  void createEdgeFog();
+  bool loadBattle();
+  void beginBattle();
+
+  // board/level_file.cpp, board/save_file.cpp
+  bool initPiecesData();
+  bool loadLevelFile(const std::string& name);
+  bool loadDataFromFile();
+  /// Reads the events of the pieces and of the board.
+  void laodGameEvendData(engine::BinaryReader& reader);
+
+  // board/events.cpp
+  bool mayFire(const GameEvent* event, gameEventTrigger_type trigger);
+  void fire(GameEvent* event, gameEventTrigger_type trigger);
+  bool queueTurnEvents();
+
+  // board/round_flow.cpp
+  void startPlayerTurn(bool hasStronghold, const std::vector<PieceRef>& resupplied);
+  void openTurnPanel();
+  void handOverToComputer();
+
+  // board/victory.cpp
+  void win();
+  void lose();
+
+  // board/fog.cpp
+  /// Lays the first fog and hides what is in it.
+  void FirstUpdateMiWuAndMine();
+
+  // board/selection.cpp
+  void readTaps();
+  void beginTap(engine::Vec2 screenPoint);
+  void endTap(engine::Vec2 screenPoint);
+  PiecesLogic* nextIdleUnit(const BoardTile* from);
+
+  // board/guidance.cpp
+  bool passesTutorial(BoardTile& tile);
+
+  // board/commands.cpp. The orders answer false when the tap was not meant for them.
+  void select(BoardTile& tile);
+  void showSelection(BoardTile& tile);
+  bool orderUnit(PiecesLogic& unit, BoardTile& tile);
+  void orderMove(PiecesLogic& unit, BoardTile& tile);
+  void confirmMove(PiecesLogic& unit, BoardTile& tile);
+  void orderAttack(PiecesLogic& unit, BoardTile& tile);
+  void previewScatterFire(PiecesLogic& unit, BoardTile& tile);
+  void fireScatterShot(PiecesLogic& unit, BoardTile& tile);
+  void finishPendingMove();
+
+  // board/special_orders.cpp
+  bool orderWork(BoardTile& tile);
+  void orderBuild(PiecesLogic& unit, BoardTile& tile);
+  void orderMineClearing(PiecesLogic& unit, BoardTile& tile);
+  void orderAirdrop(PiecesLogic& source, BoardTile& tile);
+  void orderPinning(PiecesLogic& unit, BoardTile& tile);
+  bool orderTransport(PiecesLogic& unit, BoardTile& tile);
+  void orderLoad(PiecesLogic& transport, BoardTile& tile);
+  void orderUnload(PiecesLogic& transport, BoardTile& tile);
+  void orderSupply(BoardTile& tile);
+
+  TileList m_tiles;
+  std::unordered_map<int, BoardTile*> mDicBoard;
+  Outcome m_outcome = Outcome::Open;
+  bool m_isPlayingEvents = false;
+  bool m_updateMiWuInit = false;  ///< The fog has been laid.
+
+  engine::Vec2 mStartTouchPos;
+  engine::Vec2 mEndTouchPos;
+  BoardTile* mStartTouchedObject = nullptr;
+  /// The idle units with their distances from where the cycle began, and those visited so far.
+  std::vector<std::pair<PieceRef, int>> m_noMovePile;
+  std::vector<PieceRef> m_hasMoveList;
+  std::deque<engine::Vec2> m_targetpos;  ///< The stops left on the tour.
+};
+
+}  // namespace cvn
