@@ -38,7 +38,15 @@ class Engine {
   bool quitRequested() const { return m_quitRequested; }
 
  private:
-  friend struct Services;
+  friend const SystemInfo& systemInfo();
+  friend void requestQuit();
+  friend Clock& clock();
+  friend Random& random();
+  friend const Registry& registry();
+  friend Resources& resources();
+  friend Settings& settings();
+  friend PrefabLibrary& prefabLibrary();
+  friend Scene& scene();
 
   /// Makes this the engine that the accessors reach, for as long as any member exists.
   struct Claim {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 

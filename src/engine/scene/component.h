@@ -13,6 +13,9 @@ namespace engine {
 class Node;
 class Schema;
 
+/// The bytes of a member pointer, by which its pending calls are found.
+using MethodKey = std::array<std::uintptr_t, 2>;
+
 /// A behaviour attached to a node.
 ///
 /// A frame delivers posted messages and widget events, then runs start hooks, `onUpdate`, delayed
@@ -70,7 +73,6 @@ class Component : public Object {
  private:
   friend class Node;
   friend class Scene;
-  friend class Scheduler;
 
   // Reaching one of these two means that the class has no such hook, so the scene stops calling it.
 
@@ -79,8 +81,6 @@ class Component : public Object {
   /// Every frame while running, after all updates and tweens.
   virtual void onLateUpdate() { m_hasLateUpdate = false; }
 
-  /// The bytes of a member pointer, by which its pending calls are found.
-  using MethodKey = std::array<std::uintptr_t, 2>;
   template <class Method>
   static MethodKey keyOf(Method method) {
     static_assert(sizeof method <= sizeof(MethodKey));
@@ -104,5 +104,3 @@ class Component : public Object {
 };
 
 }  // namespace engine
-
-#include "engine/scene/node.h"

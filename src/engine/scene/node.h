@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/scene/ref.h"
+#include "engine/scene/component.h"
 
 namespace engine {
-
-class Component;
 
 /// An object of the scene: a named place in the tree that carries components.
 ///
@@ -194,6 +192,7 @@ class Node final : public Object {
   [[noreturn]] void throwNoComponent(const std::type_info& type) const;
   Node& adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> leaveParent();
+  void moveTo(Node& parent);
   Node* findDescendant(std::string_view name) const;
   void refreshActivity();
   Vec2 anchorPoint() const;
@@ -220,5 +219,3 @@ class Node final : public Object {
 };
 
 }  // namespace engine
-
-#include "engine/scene/component.h"

@@ -25,7 +25,7 @@ class PrefabLibrary {
   std::optional<std::string> themeValue(std::string_view name);
 
  private:
-  using Values = std::map<std::string, std::optional<std::string>, std::less<>>;
+  using Values = std::map<std::string, std::optional<XmlAttribute>, std::less<>>;
 
   const XmlElement* source(std::string_view path);
   const XmlElement* themeEntry(std::string_view tag, std::string_view name);

@@ -61,7 +61,8 @@ class Object {
  private:
   friend class Scene;
 
-  void doom();
+  /// Marks it for destruction, or takes that back. Does nothing once it is gone.
+  void setDoomed(bool doomed);
   void expire();
 
   Life m_life;

@@ -66,14 +66,15 @@ class Scene {
     std::string argument;
   };
 
+  void enter(const std::vector<Node*>& nodes);
   void awaken(const std::vector<Component*>& components);
   void runStartHooks();
   void runHook(std::vector<Ref<Component>>& list, void (Component::*hook)(),
                bool Component::*hasHook);
+  static void setDoomed(Node& tree, bool doomed);
   void condemn(Node& node);
   void condemn(Component& component);
-  void finish(Node& node);
-  void finish(const std::vector<Component*>& components);
+  static void finish(const std::vector<Node*>& nodes, std::vector<Component*> components = {});
   void buryDoomed();
   void replaceScene(const std::string& name);
 

@@ -1,0 +1,63 @@
+#include "engine/engine.h"
+
+#include <stdexcept>
+
+#include "engine/io/clock.h"
+#include "engine/io/random.h"
+#include "engine/scene/schema.h"
+
+namespace engine {
+namespace {
+
+Engine* runningEngine = nullptr;
+
+Engine& running() {
+  if (!runningEngine) throw std::logic_error("no engine is running");
+  return *runningEngine;
+}
+
+}  // namespace
+
+Engine::Claim::Claim(Engine& engine) {
+  if (runningEngine) throw std::logic_error("an engine is already running");
+  runningEngine = &engine;
+}
+
+Engine::Claim::~Claim() {
+  runningEngine = nullptr;
+}
+
+Engine::Engine(SystemInfo info, Devices devices, const Registry& registry)
+    : m_claim(*this),
+      m_info(std::move(info)),
+      m_devices(devices),
+      m_registry(registry),
+      m_resources({m_info.contentFolder / "assets", m_info.contentFolder / "built"}),
+      m_settings(m_info.dataFolder / "settings.xml") {}
+
+Engine::~Engine() {
+  m_scene.clear();
+}
+
+void Engine::step() {
+  m_scene.beginFrame();
+  m_scene.update();
+  m_scene.endFrame();
+}
+
+void Engine::suspend() {
+  m_scene.pause(true);
+  m_settings.save();
+}
+
+const SystemInfo& systemInfo() { return running().m_info; }
+void requestQuit() { running().m_quitRequested = true; }
+Clock& clock() { return running().m_devices.clock; }
+Random& random() { return running().m_devices.random; }
+const Registry& registry() { return running().m_registry; }
+Resources& resources() { return running().m_resources; }
+Settings& settings() { return running().m_settings; }
+PrefabLibrary& prefabLibrary() { return running().m_prefabs; }
+Scene& scene() { return running().m_scene; }
+
+}  // namespace engine
