@@ -50,14 +50,32 @@ void Engine::suspend() {
   m_settings.save();
 }
 
-const SystemInfo& systemInfo() { return running().m_info; }
-void requestQuit() { running().m_quitRequested = true; }
-Clock& clock() { return running().m_devices.clock; }
-Random& random() { return running().m_devices.random; }
-const Registry& registry() { return running().m_registry; }
-Resources& resources() { return running().m_resources; }
-Settings& settings() { return running().m_settings; }
-PrefabLibrary& prefabLibrary() { return running().m_prefabs; }
-Scene& scene() { return running().m_scene; }
+const SystemInfo& systemInfo() {
+  return running().m_info;
+}
+void requestQuit() {
+  running().m_quitRequested = true;
+}
+Clock& clock() {
+  return running().m_devices.clock;
+}
+Random& random() {
+  return running().m_devices.random;
+}
+const Registry& registry() {
+  return running().m_registry;
+}
+Resources& resources() {
+  return running().m_resources;
+}
+Settings& settings() {
+  return running().m_settings;
+}
+PrefabLibrary& prefabLibrary() {
+  return running().m_prefabs;
+}
+Scene& scene() {
+  return running().m_scene;
+}
 
 }  // namespace engine

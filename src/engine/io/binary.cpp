@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "numbers are stored as they lie in memory");
+static_assert(std::endian::native == std::endian::little,
+              "numbers are stored as they lie in memory");
 
 constexpr std::uint8_t kMoreGroups = 0x80;
 constexpr int kGroupBits = 7;

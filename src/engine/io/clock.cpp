@@ -16,13 +16,20 @@ constexpr int kLastYear = 9999;
 /// The part of a date that a letter of a pattern stands for, or null.
 int* partFor(char letter, DateTime::Parts& parts) {
   switch (letter) {
-    case 'y': return &parts.year;
-    case 'M': return &parts.month;
-    case 'd': return &parts.day;
-    case 'H': return &parts.hour;
-    case 'm': return &parts.minute;
-    case 's': return &parts.second;
-    default: return nullptr;
+    case 'y':
+      return &parts.year;
+    case 'M':
+      return &parts.month;
+    case 'd':
+      return &parts.day;
+    case 'H':
+      return &parts.hour;
+    case 'm':
+      return &parts.minute;
+    case 's':
+      return &parts.second;
+    default:
+      return nullptr;
   }
 }
 
@@ -43,15 +50,18 @@ DateTime shifted(double utcSeconds, chrono::seconds zoneOffset) {
 DateTime::DateTime() : m_time(chrono::local_days(chrono::year(1) / 1 / 1)) {}
 
 std::optional<DateTime> DateTime::of(const Parts& parts) {
-  const auto within = [](int value, int least, int most) { return value >= least && value <= most; };
-  if (!within(parts.year, 1, kLastYear) || !within(parts.month, 1, 12) || !within(parts.day, 1, 31) ||
-      !within(parts.hour, 0, 23) || !within(parts.minute, 0, 59) || !within(parts.second, 0, 59)) {
+  const auto within = [](int value, int least, int most) {
+    return value >= least && value <= most;
+  };
+  if (!within(parts.year, 1, kLastYear) || !within(parts.month, 1, 12) ||
+      !within(parts.day, 1, 31) || !within(parts.hour, 0, 23) || !within(parts.minute, 0, 59) ||
+      !within(parts.second, 0, 59)) {
     return std::nullopt;
   }
   const auto day = chrono::year(parts.year) / parts.month / parts.day;
   if (!day.ok()) return std::nullopt;
-  return DateTime(chrono::local_days(day) + chrono::hours(parts.hour) + chrono::minutes(parts.minute) +
-                  chrono::seconds(parts.second));
+  return DateTime(chrono::local_days(day) + chrono::hours(parts.hour) +
+                  chrono::minutes(parts.minute) + chrono::seconds(parts.second));
 }
 
 std::optional<DateTime> DateTime::parse(std::string_view text, std::string_view pattern) {

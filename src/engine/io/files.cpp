@@ -29,12 +29,14 @@ std::optional<Buffer> readWhole(const fs::path& path) {
 
 std::error_code writeSynced(const fs::path& path, ByteSpan bytes) {
   const File file(std::fopen(path.c_str(), "wb"));
-  const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                       std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+  const bool written =
+      file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+      std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
   return {written ? 0 : errno, std::generic_category()};
 }
 
-/// Makes a rename in the folder outlast a power cut. Without it the old file comes back, which is safe.
+/// Makes a rename in the folder outlast a power cut. Without it the old file comes back, which is
+/// safe.
 void syncFolder(const fs::path& folder) {
   if (const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); handle >= 0) {
     fsync(handle);

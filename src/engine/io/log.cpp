@@ -10,7 +10,9 @@ namespace {
 void printLine(LogLevel level, std::string_view line) {
   static const bool verbose = std::getenv("HARROWMARK_VERBOSE") != nullptr;
   if (level == LogLevel::Info && !verbose) return;
-  const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+  const char* prefix = level == LogLevel::Error     ? "error: "
+                       : level == LogLevel::Warning ? "warning: "
+                                                    : "";
   std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), stderr);
 }
 

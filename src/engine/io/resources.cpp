@@ -38,7 +38,8 @@ std::optional<std::string> Resources::read(std::string_view name) const {
   return path ? readTextFile(*path) : std::nullopt;
 }
 
-std::vector<std::string> Resources::list(std::string_view folder, std::string_view extension) const {
+std::vector<std::string> Resources::list(std::string_view folder,
+                                         std::string_view extension) const {
   std::set<std::string> names;
   for (const fs::path& root : m_roots) {
     std::error_code missing;

@@ -42,7 +42,8 @@ char32_t takeCharacter(std::string_view& text) {
     code = code << 6 | static_cast<char32_t>(next & 0x3f);
   }
   const bool isSurrogate = code >= 0xd800 && code <= 0xdfff;
-  if (code < kLeastOfLength[length - 1] || code > 0x10ffff || isSurrogate) return kReplacementCharacter;
+  if (code < kLeastOfLength[length - 1] || code > 0x10ffff || isSurrogate)
+    return kReplacementCharacter;
   text.remove_prefix(length - 1);
   return code;
 }
@@ -73,7 +74,8 @@ std::vector<std::string_view> words(std::string_view text) {
   return found;
 }
 
-std::string replaceAll(std::string_view text, std::string_view pattern, std::string_view replacement) {
+std::string replaceAll(std::string_view text, std::string_view pattern,
+                       std::string_view replacement) {
   if (pattern.empty()) return std::string(text);
   std::string result;
   for (auto at = text.find(pattern); at != std::string_view::npos; at = text.find(pattern)) {
@@ -105,9 +107,11 @@ std::string encodeUtf8(std::u32string_view text) {
   constexpr std::array<char32_t, 4> kLeadBits = {0, 0xc0, 0xe0, 0xf0};
   std::string bytes;
   for (const char32_t code : text) {
-    auto following = static_cast<std::size_t>(std::ranges::upper_bound(kLeastOfLength, code) - kLeastOfLength.begin() - 1);
+    auto following = static_cast<std::size_t>(std::ranges::upper_bound(kLeastOfLength, code) -
+                                              kLeastOfLength.begin() - 1);
     bytes.push_back(static_cast<char>(kLeadBits[following] | code >> (6 * following)));
-    while (following-- > 0) bytes.push_back(static_cast<char>(0x80 | (code >> (6 * following) & 0x3f)));
+    while (following-- > 0)
+      bytes.push_back(static_cast<char>(0x80 | (code >> (6 * following) & 0x3f)));
   }
   return bytes;
 }

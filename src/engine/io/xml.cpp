@@ -15,13 +15,15 @@ class LineIndex {
  public:
   LineIndex(std::string_view document, std::string_view fileName)
       : m_file(std::make_shared<std::string>(fileName)) {
-    for (auto at = document.find('\n'); at != std::string_view::npos; at = document.find('\n', at + 1)) {
+    for (auto at = document.find('\n'); at != std::string_view::npos;
+         at = document.find('\n', at + 1)) {
       m_lineEnds.push_back(static_cast<std::ptrdiff_t>(at));
     }
   }
 
   Origin at(std::ptrdiff_t offset) const {
-    return {m_file, 1 + static_cast<int>(std::ranges::lower_bound(m_lineEnds, offset) - m_lineEnds.begin())};
+    return {m_file, 1 + static_cast<int>(std::ranges::lower_bound(m_lineEnds, offset) -
+                                         m_lineEnds.begin())};
   }
 
  private:
@@ -33,7 +35,8 @@ XmlElement convert(const pugi::xml_node& node, const LineIndex& lines) {
   XmlElement element{.tag = node.name(), .origin = lines.at(node.offset_debug())};
   for (const pugi::xml_attribute& attribute : node.attributes()) {
     if (element.find(attribute.name())) {
-      throw ContentError(element.origin, fmt::format("the attribute \"{}\" is repeated", attribute.name()));
+      throw ContentError(element.origin,
+                         fmt::format("the attribute \"{}\" is repeated", attribute.name()));
     }
     element.attributes.push_back({attribute.name(), attribute.value(), element.origin});
   }
@@ -53,7 +56,8 @@ Number numberIn(const XmlElement& element, std::string_view name, Number fallbac
   const std::string* text = element.find(name);
   if (!text) return fallback;
   if (const auto number = parse(*text)) return *number;
-  throw ContentError(element.origin, fmt::format("{}=\"{}\" is not the kind of number expected", name, *text));
+  throw ContentError(element.origin,
+                     fmt::format("{}=\"{}\" is not the kind of number expected", name, *text));
 }
 
 }  // namespace
@@ -89,7 +93,8 @@ void XmlElement::set(XmlAttribute attribute) {
 }
 
 void XmlElement::erase(std::string_view name) {
-  std::erase_if(attributes, [name](const XmlAttribute& attribute) { return attribute.name == name; });
+  std::erase_if(attributes,
+                [name](const XmlAttribute& attribute) { return attribute.name == name; });
 }
 
 XmlElement parseXml(std::string_view document, std::string_view fileName) {
@@ -97,7 +102,8 @@ XmlElement parseXml(std::string_view document, std::string_view fileName) {
   constexpr unsigned kOptions = pugi::parse_default & ~pugi::parse_wconv_attribute;
   const LineIndex lines(document, fileName);
   pugi::xml_document parsed;
-  const auto result = parsed.load_buffer(document.data(), document.size(), kOptions, pugi::encoding_utf8);
+  const auto result =
+      parsed.load_buffer(document.data(), document.size(), kOptions, pugi::encoding_utf8);
   if (!result) throw ContentError(lines.at(result.offset), result.description());
   return convert(parsed.document_element(), lines);
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void Scheduler::call(const Object& owner, float seconds, std::function<void()> action, MethodKey key) {
+void Scheduler::call(const Object& owner, float seconds, std::function<void()> action,
+                     MethodKey key) {
   m_tasks.push_back(std::make_unique<Task>(Task{.owner = owner.life(),
                                                 .dueFrame = scene().frame() + framesIn(seconds),
                                                 .key = key,
@@ -13,12 +14,14 @@ void Scheduler::call(const Object& owner, float seconds, std::function<void()> a
 
 void Scheduler::cancelCalls(const Object& owner, std::optional<MethodKey> key) {
   for (const auto& task : m_tasks) {
-    if (task->owner == owner.life() && !task->routine && (!key || task->key == *key)) task->over = true;
+    if (task->owner == owner.life() && !task->routine && (!key || task->key == *key))
+      task->over = true;
   }
 }
 
 void Scheduler::start(const Object& owner, Routine routine) {
-  m_tasks.push_back(std::make_unique<Task>(Task{.owner = owner.life(), .routine = std::move(routine)}));
+  m_tasks.push_back(
+      std::make_unique<Task>(Task{.owner = owner.life(), .routine = std::move(routine)}));
   run(*m_tasks.back());
 }
 

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-/// Holds the delayed calls and waiting routines of the scene, and runs them in the order in which they came.
+/// Holds the delayed calls and waiting routines of the scene, and runs them in the order in which
+/// they came.
 class Scheduler {
  public:
   void call(const Object& owner, float seconds, std::function<void()> action, MethodKey key = {});

@@ -8,17 +8,22 @@ namespace {
 
 template <class Vector>
 Tween movePosition(Node& node, Vector to, float seconds) {
-  return animate(node, to, seconds, [&node] { return node.position(); }, [&node](Vector v) { node.setPosition(v); });
+  return animate(
+      node, to, seconds, [&node] { return node.position(); },
+      [&node](Vector v) { node.setPosition(v); });
 }
 
 template <class Vector>
 Tween moveLocalPosition(Node& node, Vector to, float seconds) {
-  return animate(node, to, seconds, [&node] { return node.localPosition(); }, [&node](Vector v) { node.setLocalPosition(v); });
+  return animate(
+      node, to, seconds, [&node] { return node.localPosition(); },
+      [&node](Vector v) { node.setLocalPosition(v); });
 }
 
 /// Changes one axis of a vector that the node reads and writes whole.
 template <class Vector>
-Tween alongAxis(Node& node, int axis, float to, float seconds, Vector (Node::*get)() const, void (Node::*set)(Vector)) {
+Tween alongAxis(Node& node, int axis, float to, float seconds, Vector (Node::*get)() const,
+                void (Node::*set)(Vector)) {
   const auto read = [&node, get, axis] { return (node.*get)()[axis]; };
   return animate(node, to, seconds, read, [&node, get, set, axis](float value) {
     Vector whole = (node.*get)();
@@ -62,7 +67,9 @@ Tween moveLocalY(Node& node, float to, float seconds) {
 }
 
 Tween scale(Node& node, Vec2 to, float seconds) {
-  return animate(node, to, seconds, [&node] { return node.localScale(); }, [&node](Vec2 v) { node.setLocalScale(v); });
+  return animate(
+      node, to, seconds, [&node] { return node.localScale(); },
+      [&node](Vec2 v) { node.setLocalScale(v); });
 }
 
 Tween scale(Node& node, float to, float seconds) {
@@ -78,11 +85,14 @@ Tween scaleY(Node& node, float to, float seconds) {
 }
 
 Tween rotate(Node& node, float degrees, float seconds) {
-  return animate(node, degrees, seconds, [&node] { return node.localRotation(); }, [&node](float v) { node.setLocalRotation(v); });
+  return animate(
+      node, degrees, seconds, [&node] { return node.localRotation(); },
+      [&node](float v) { node.setLocalRotation(v); });
 }
 
 Tween value(Object& target, float from, float to, float seconds, std::function<void(float)> apply) {
-  return animate(target, to, seconds, [from] { return from; }, std::move(apply));
+  return animate(
+      target, to, seconds, [from] { return from; }, std::move(apply));
 }
 
 bool isTweening(const Object& target) {

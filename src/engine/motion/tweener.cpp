@@ -95,8 +95,10 @@ void Tween::complete() const {
 }
 
 Tween Tweener::add(const Object& target, float seconds, TweenOpening opening) {
-  return Tween(m_tweens.emplace_back(std::make_shared<TweenState>(TweenState{
-      .target = target.life(), .opening = std::move(opening), .framesPerPass = framesIn(seconds)})));
+  return Tween(m_tweens.emplace_back(
+      std::make_shared<TweenState>(TweenState{.target = target.life(),
+                                              .opening = std::move(opening),
+                                              .framesPerPass = framesIn(seconds)})));
 }
 
 std::vector<Tween> Tweener::runningOn(const Object& target) const {

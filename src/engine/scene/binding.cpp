@@ -69,7 +69,8 @@ void readField(const FieldText& field, Binding& value) {
       const Schema* schema = registry().find(*component);
       const Handler* handler = schema ? schema->findHandler(call) : nullptr;
       if (!handler) continue;
-      const bool namesNode = !argument.empty() && std::holds_alternative<void (Component::*)(Node&)>(*handler);
+      const bool namesNode =
+          !argument.empty() && std::holds_alternative<void (Component::*)(Node&)>(*handler);
       Node& subject = namesNode ? FieldText{argument, field.node}.target() : field.node;
       value = Binding(*component, *handler, std::string(argument), subject);
       return;

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Makes trees outside the scene. Fields are set only when the whole tree stands, so that they can point
-/// anywhere in it.
+/// Makes trees outside the scene. Fields are set only when the whole tree stands, so that they can
+/// point anywhere in it.
 class NodeBuilder {
  public:
   /// From an expanded template; logs each mistake.

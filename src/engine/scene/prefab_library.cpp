@@ -14,8 +14,8 @@ namespace {
 /// No sound template nests its includes or styles this deep, so one that does names itself.
 constexpr int kDeepestNesting = 24;
 
-/// The attribute with every "${name}" replaced; none when a parameter in it has no value. It takes the
-/// place of the value's author, since a mistake in it is most likely his.
+/// The attribute with every "${name}" replaced; none when a parameter in it has no value. It takes
+/// the place of the value's author, since a mistake in it is most likely his.
 template <class Values>
 std::optional<XmlAttribute> substituted(XmlAttribute attribute, const Values& values) {
   std::string& text = attribute.value;
@@ -58,7 +58,8 @@ void amend(XmlElement& base, XmlElement amendment) {
   const auto inherited = base.tag == "node" ? std::ssize(base.children) : 0;
   for (XmlElement& child : amendment.children) {
     const auto last = base.children.begin() + inherited;
-    const auto same = std::find_if(base.children.begin(), last, [&](const XmlElement& old) { return isAbout(child, old); });
+    const auto same = std::find_if(base.children.begin(), last,
+                                   [&](const XmlElement& old) { return isAbout(child, old); });
     if (same != last) {
       amend(*same, std::move(child));
     } else {
@@ -116,14 +117,16 @@ const XmlElement* PrefabLibrary::source(std::string_view path) {
 }
 
 // Takes the arguments that the template declares out of the list and leaves the rest.
-XmlElement PrefabLibrary::expandTemplate(const XmlElement& root, std::vector<XmlAttribute>& arguments, int depth) {
+XmlElement PrefabLibrary::expandTemplate(const XmlElement& root,
+                                         std::vector<XmlAttribute>& arguments, int depth) {
   if (root.tag != "node") throw ContentError(root.origin, "a template begins with <node>");
   Values values;
   for (const XmlElement& parameter : root.children) {
     if (parameter.tag != "param") continue;
     const std::string& name = parameter.require("name");
     std::optional<XmlAttribute> value;
-    if (const auto given = std::ranges::find(arguments, name, &XmlAttribute::name); given != arguments.end()) {
+    if (const auto given = std::ranges::find(arguments, name, &XmlAttribute::name);
+        given != arguments.end()) {
       value = std::move(*given);
       arguments.erase(given);
     } else if (const std::string* fallback = parameter.find("default")) {
@@ -134,11 +137,13 @@ XmlElement PrefabLibrary::expandTemplate(const XmlElement& root, std::vector<Xml
   return expandElement(root, values, depth);
 }
 
-XmlElement PrefabLibrary::expandElement(const XmlElement& element, const Values& values, int depth) {
+XmlElement PrefabLibrary::expandElement(const XmlElement& element, const Values& values,
+                                        int depth) {
   XmlElement result{.tag = element.tag, .text = element.text, .origin = element.origin};
   for (const XmlAttribute& attribute : element.attributes) {
     if (attribute.name == "if" || attribute.name == "unless") continue;
-    if (auto filled = substituted(attribute, values)) result.attributes.push_back(std::move(*filled));
+    if (auto filled = substituted(attribute, values))
+      result.attributes.push_back(std::move(*filled));
   }
   applyTheme(result);
   expandChildren(element, values, depth, result);
@@ -146,7 +151,8 @@ XmlElement PrefabLibrary::expandElement(const XmlElement& element, const Values&
   return result;
 }
 
-void PrefabLibrary::expandChildren(const XmlElement& element, const Values& values, int depth, XmlElement& into) {
+void PrefabLibrary::expandChildren(const XmlElement& element, const Values& values, int depth,
+                                   XmlElement& into) {
   for (const XmlElement& child : element.children) {
     if (child.tag == "param" || !isKept(child, values)) continue;
     if (child.tag == "repeat") {
@@ -157,20 +163,25 @@ void PrefabLibrary::expandChildren(const XmlElement& element, const Values& valu
   }
 }
 
-void PrefabLibrary::expandRepeat(const XmlElement& repeat, Values values, int depth, XmlElement& into) {
-  const XmlElement head = expandElement({.attributes = repeat.attributes, .origin = repeat.origin}, values, depth);
+void PrefabLibrary::expandRepeat(const XmlElement& repeat, Values values, int depth,
+                                 XmlElement& into) {
+  const XmlElement head =
+      expandElement({.attributes = repeat.attributes, .origin = repeat.origin}, values, depth);
   head.require("count");
   const std::string variable = head.find("var") ? *head.find("var") : "i";
   const auto step = offsetIn(head, "step");
 
   for (int turn = 0; turn < head.getInt("count", 0); ++turn) {
-    values[variable] = XmlAttribute{variable, std::to_string(head.getInt("from", 0) + turn), repeat.origin};
+    values[variable] =
+        XmlAttribute{variable, std::to_string(head.getInt("from", 0) + turn), repeat.origin};
     XmlElement copies;
     expandChildren(repeat, values, depth, copies);
     for (XmlElement& copy : copies.children) {
       if (copy.tag == "node" && head.find("step")) {
         const auto at = offsetIn(copy, "at");
-        const auto along = [&](std::size_t axis) { return at[axis] + step[axis] * static_cast<float>(turn); };
+        const auto along = [&](std::size_t axis) {
+          return at[axis] + step[axis] * static_cast<float>(turn);
+        };
         copy.set({"at", fmt::format("{},{},{}", along(0), along(1), along(2)), copy.origin});
       }
       into.children.push_back(std::move(copy));
@@ -183,7 +194,8 @@ XmlElement PrefabLibrary::include(XmlElement user, int depth) {
   user.erase("use");
   const XmlElement* used = source(path);
   if (!used) throw ContentError(user.origin, fmt::format("there is no template \"{}\"", path));
-  if (depth >= kDeepestNesting) throw ContentError(user.origin, fmt::format("\"{}\" uses itself", path));
+  if (depth >= kDeepestNesting)
+    throw ContentError(user.origin, fmt::format("\"{}\" uses itself", path));
 
   XmlElement result = expandTemplate(*used, user.attributes, depth + 1);
   result.origin = user.origin;
@@ -216,13 +228,15 @@ void PrefabLibrary::applyTheme(XmlElement& element) {
     }
     element.erase("style");
     for (const XmlAttribute& attribute : style->attributes) {
-      if (attribute.name != "name" && !element.find(attribute.name)) element.attributes.push_back(attribute);
+      if (attribute.name != "name" && !element.find(attribute.name))
+        element.attributes.push_back(attribute);
     }
   }
   for (XmlAttribute& attribute : element.attributes) {
     if (!attribute.value.starts_with('@')) continue;
     auto value = themeValue(std::string_view(attribute.value).substr(1));
-    if (!value) throw ContentError(attribute.origin, fmt::format("the theme has no \"{}\"", attribute.value));
+    if (!value)
+      throw ContentError(attribute.origin, fmt::format("the theme has no \"{}\"", attribute.value));
     attribute.value = std::move(*value);
   }
 }

@@ -130,7 +130,8 @@ void Scene::runHook(std::vector<Ref<Component>>& list, void (Component::*hook)()
   for (Component* component : list) {
     if (component && component->m_running && !component->isDoomed()) (component->*hook)();
   }
-  std::erase_if(list, [&](const Component* component) { return !component || !(component->*hasHook); });
+  std::erase_if(list,
+                [&](const Component* component) { return !component || !(component->*hasHook); });
 }
 
 void Scene::pause(bool paused) {

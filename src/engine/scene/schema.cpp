@@ -93,14 +93,17 @@ void readField(const FieldText& field, Vec3& value) {
 
 void readField(const FieldText& field, Color& value) {
   constexpr std::size_t kOpaqueLength = std::string_view("#rrggbb").size();
-  const std::string digits = std::string(field.text) + (field.text.size() == kOpaqueLength ? "ff" : "");
+  const std::string digits =
+      std::string(field.text) + (field.text.size() == kOpaqueLength ? "ff" : "");
   const char* end = digits.data() + digits.size();
   std::uint32_t rgba = 0;
   if (digits.size() != kOpaqueLength + 2 || digits.front() != '#' ||
       std::from_chars(digits.data() + 1, end, rgba, 16).ptr != end) {
     field.fail("a colour");
   }
-  const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xff) / 255; };
+  const auto channel = [rgba](int shift) {
+    return static_cast<float>((rgba >> shift) & 0xff) / 255;
+  };
   value = {channel(24), channel(16), channel(8), channel(0)};
 }
 
@@ -111,7 +114,8 @@ void readField(const FieldText& field, Prefab& value) {
 
 void Schema::read(Component& component, const XmlElement& element) const {
   for (const XmlAttribute& attribute : element.attributes) {
-    const auto field = std::ranges::find(m_fields, attribute.name, [](const auto& entry) { return entry.first; });
+    const auto field =
+        std::ranges::find(m_fields, attribute.name, [](const auto& entry) { return entry.first; });
     try {
       if (field == m_fields.end()) throw ContentError("there is no such field");
       field->second(component, {attribute.value, component.node()});
@@ -135,11 +139,13 @@ void Schema::copy(const Component& source, Component& copy, const CloneMap& map)
 }
 
 const Handler* Schema::findHandler(std::string_view name) const {
-  const auto found = std::ranges::find(m_handlers, name, [](const auto& entry) { return entry.first; });
+  const auto found =
+      std::ranges::find(m_handlers, name, [](const auto& entry) { return entry.first; });
   return found == m_handlers.end() ? nullptr : &found->second;
 }
 
-Schema& Registry::enter(std::string_view name, std::type_index type, std::unique_ptr<Component> (*make)()) {
+Schema& Registry::enter(std::string_view name, std::type_index type,
+                        std::unique_ptr<Component> (*make)()) {
   const auto [entry, isNew] = m_byName.try_emplace(name);
   if (!isNew) throw std::logic_error(fmt::format("the component \"{}\" is registered twice", name));
   Schema& schema = entry->second;

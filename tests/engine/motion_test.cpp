@@ -1,0 +1,115 @@
+#include "engine/motion/tween.h"
+#include "tests/engine/probe.h"
+
+namespace engine::test {
+namespace {
+
+using MotionTest = ProbeTest;
+
+Routine pause(Probe& probe) {
+  co_await Seconds{0.1f};
+  probe.note("step inner");
+}
+
+Routine errand(Probe& probe) {
+  probe.note("step first");
+  co_await NextFrame{};
+  probe.note("step second");
+  co_await pause(probe);
+  probe.note("step last");
+}
+
+TEST_F(MotionTest, ARoutineRunsToItsFirstWaitAtOnceAndGoesOnWhileInactive) {
+  Probe& a = probe("a");
+  a.startRoutine(errand(a));
+  a.node().setActive(false);
+  EXPECT_EQ(takeDiary("step"), "a step first");
+  step(6);
+  EXPECT_EQ(takeDiary("step"), "a step second");
+  step();
+  EXPECT_EQ(takeDiary("step"), "a step inner, a step last");
+}
+
+TEST_F(MotionTest, ARoutineMayStopItself) {
+  Probe& a = probe("a");
+  a.reaction = [&](const std::string& event) {
+    if (event == "step second") a.stopRoutines();
+  };
+  a.startRoutine(errand(a));
+  wait(1);
+  EXPECT_EQ(takeDiary("step"), "a step first, a step second");
+}
+
+TEST_F(MotionTest, DelayedCallsAreCancelledByMethod) {
+  Probe& a = probe("a");
+  a.callLater(0.1f, &Probe::ring);
+  a.callLater(0.1f, &Probe::knock);
+  a.callLater(0.2f, &Probe::knock);
+  a.cancelCalls(&Probe::ring);
+  a.node().setActive(false);
+  takeDiary();
+  wait(1);
+  EXPECT_EQ(takeDiary(), "a knock, a knock");
+}
+
+TEST_F(MotionTest, EverythingEndsSilentlyWithItsOwner) {
+  Probe& owner = probe("owner");
+  Probe& witness = probe("witness");
+  owner.startRoutine(errand(witness));
+  owner.callLater(0, [&] { witness.note("step call"); });
+  tween::scale(owner.node(), 2, 0).then(&witness, [&] { witness.note("step tween"); });
+  tween::scale(witness.node(), 2, 0.1f).then(&owner, [&] { witness.note("step callback"); });
+  owner.node().destroy();
+  wait(1);
+  EXPECT_EQ(takeDiary("step"), "witness step first");
+  EXPECT_EQ(witness.node().localScale(), Vec2(2));
+}
+
+TEST_F(MotionTest, ATweenReadsItsStartAfterTheDelayAndEasesOut) {
+  Node& node = scene().create("a");
+  tween::moveLocalY(node, 110, 1).delay(0.5f);
+  node.setLocalPosition(Vec2(7, 10));
+  wait(1);
+  EXPECT_FLOAT_EQ(node.localPosition().y, 85);
+  EXPECT_TRUE(tween::isTweening(node));
+  wait(0.5f);
+  EXPECT_EQ(node.localPosition(), Vec3(7, 110, 0));
+  EXPECT_FALSE(tween::isTweening(node));
+}
+
+TEST_F(MotionTest, OverlappingAndEmptyTweensAllComplete) {
+  Probe& a = probe("a");
+  tween::moveX(a.node(), 1, 0.5f).then(&a, &Probe::ring);
+  tween::moveX(a.node(), 2, 0.5f).then(&a, [&] {
+    tween::moveX(a.node(), 2, 0).then(&a, &Probe::ring);
+  });
+  wait(0.5f);
+  EXPECT_EQ(a.node().position().x, 2);
+  EXPECT_EQ(takeDiary("ring"), "a ring");
+  step();
+  EXPECT_EQ(takeDiary("ring"), "a ring");
+}
+
+TEST_F(MotionTest, TweensLoopReverseCompleteAndDie) {
+  Probe& a = probe("a");
+  Node& node = a.node();
+  tween::moveX(node, 10, 1)
+      .ease(Ease::Linear)
+      .loops(Tween::kForever, Tween::Loop::BackAndForth)
+      .then(&a, &Probe::ring);
+  wait(3.25f);
+  EXPECT_FLOAT_EQ(node.position().x, 7.5f);
+  tween::kill(node);
+  wait(1);
+  EXPECT_FLOAT_EQ(node.position().x, 7.5f);
+
+  tween::moveX(node, 100, 1).from().then(&a, &Probe::ring);
+  EXPECT_EQ(node.position().x, 100);
+  tween::complete(node);
+  EXPECT_FLOAT_EQ(node.position().x, 7.5f);
+  wait(2);
+  EXPECT_EQ(takeDiary("ring"), "a ring");
+}
+
+}  // namespace
+}  // namespace engine::test
