@@ -305,23 +305,78 @@ class BoardLogic : public engine::Component {
   void getTargetPos();
   void showTargetPos();
 
-  // Moves and ambushes
+  // Moves (units/move_range.cpp, units/movement.cpp, units/capture.cpp)
+
+  /// Appends the tiles that the unit enters with so many points, and those on which it may stop.
+  static void getMoveAbleTile(TileList& canMoveTile, TileList& tilelist,
+                              const PiecesLogic& pltarget, const BoardTile& tile, int moveDistance);
+  /// Moves the unit on `target` to a tile of its range and answers how many seconds that takes. A
+  /// mine may stop it short, so ask the unit where it stands; without a path it stays.
+  float excuteMove(BoardTile& target, BoardTile& endTile, bool needsound);
+  /// The walking time along a path, destination first, as far as `endtile`.
+  static float getMoveTime(const TileList& path, const BoardTile& endtile);
+  /// The first tile of the path on which a mine of another camp stops the unit, or null.
+  static BoardTile* checkedDiLei(const TileList& movepath, int passCountryCamp);
+  /// Completes the action of the unit on the tile: sight, capture, encirclement and events.
+  void standBy(BoardTile& tile);
+
+  // Ambushes, "ZaoYuZhan" (units/ambush.cpp). When a move of the computer meets a mine or an
+  // ambush, the unit is left with `m_isAttack`, and the end of that fight ends its action.
 
   /// The ambushers still to fire; the last one goes first.
   TileList m_zaoYuZhanAttacker;
   bool m_isZaoYuZhan = false;  ///< An ambush is under way.
-  piecesData m_airDropData;    ///< The type of unit that an armed airdrop brings.
 
-  // Attacks
+  bool IsZaoYuZhan() const { return m_isZaoYuZhan; }
+  /// Collects the ambushers of the unit on the tile.
+  void cheackZaoYuZhan(const BoardTile& tile);
+  /// Starts one ambush. A tile that attacks itself does so with its mine.
+  void excuteZaoYuZhanAtk(BoardTile& attacker, BoardTile& hurter);
+  /// Shows the warning over a mine.
+  void showMineWaring(const engine::Node& mine);
+
+  // Transport and airdrops (units/transport.cpp, units/airdrop.cpp)
+
+  piecesData m_airDropData;  ///< The type of unit that an armed airdrop brings.
+
+  /// Loads the unit on the tile into the selected transport; false when that is full.
+  bool excuteZhuangzai(BoardTile& tile);
+  /// Unloads the selected transport's last unit onto the tile; false when it is empty.
+  bool excuteXiezai(BoardTile& tile);
+  /// Appends the tiles on which paratroopers can land.
+  static void getKongTouArea(TileList& tilelist, int distance, const BoardTile& tile);
+  /// Arms an airdrop from the selected building.
+  void excuteKongTou(const piecesData& pd);
+  /// Lands the paratroopers after `dt` seconds, and pays for them.
+  engine::Routine showAirDropEftDelay(BoardTile* target, float dt);
+
+  // Attacks (units/attack.cpp, units/casualties.cpp)
 
   BoardTile* m_attacker = nullptr;
   BoardTile* m_hurter = nullptr;  ///< The cell under attack.
-  int m_attackIndex = 0;
+  int m_attackIndex = 0;          ///< 1 once it is settled whether the defender strikes back.
   engine::Ref<engine::Node> m_atkEft;
   std::string m_atkEftName;
   engine::Ref<engine::Node> m_hurtEft;
 
-  // Scatter fire, "SanShe"
+  void excuteAtk(BoardTile* attacker, BoardTile* hurter);
+  /// A move, an attack or an ambush is still playing, so input must stay blocked.
+  bool isActing() const { return m_isAttacking || m_isZaoYuZhan || m_mover; }
+  /// A shot has been fired; shows its impact.
+  void attackEftAnimaComplete();
+  /// The impact is over; takes the fight one step further.
+  void hurtEftAnimaComplete();
+  /// Rewards the attacker and removes the piece, if it is destroyed.
+  void PiecesDie(PiecesLogic& plDie, PiecesLogic& plAttacker);
+  /// Counts a piece as lost or killed, takes its sight away and removes its cargo. The caller
+  /// removes the piece.
+  void recordLoss(PiecesLogic& piece);
+  /// Disbands a unit.
+  void cutArmy(PiecesLogic& pl);
+  /// The pieces of other camps than the given one that `pl` suppresses.
+  static std::vector<PiecesLogic*> getPieceDatasWithSupress(const PiecesLogic& pl, int countryCamp);
+
+  // Scatter fire, "SanShe" (units/attack.cpp)
 
   bool isSanSheAtk = false;
   bool isShowSanSheRange = false;
@@ -331,7 +386,38 @@ class BoardLogic : public engine::Component {
   /// Their hit effects.
   std::vector<engine::Ref<engine::Node>> m_sansheEft;
 
-  // The leader's skill
+  /// Makes the next attack a scatter shot: collects its victims and shows its impact.
+  void aimScatterShot(const PiecesLogic& shooter, const BoardTile& target);
+  /// Shows the impact of a scatter shot.
+  void showSangSheEffect(engine::Vec3 position);
+
+  // Morale, "Shiqi", and encirclement, "Baowei" (units/morale.cpp)
+
+  /// How many pieces that can fight it stand next to the target.
+  static int getEnemySurroundNum(const PiecesLogic& target);
+  /// The unit on the tile is encircled.
+  static bool cheackBaowei(const BoardTile& tile);
+  /// Sets the encirclement level of the unit on the tile; `jisuanshiqi` also charges it morale.
+  void updateBaoweiShiqi(const BoardTile& tile, bool jisuanshiqi);
+  /// Charges the units around the tile for their encirclement.
+  void JisuanAroundEnemyShiqi(const BoardTile& tile);
+  /// Adds to the morale owed to a country's side.
+  void pluseAllShiqi(int countryidx, int sq);
+
+  // Production (units/production.cpp). These charge nothing, and answer null, with the tile
+  // untouched, when the piece cannot be made or placed.
+
+  /// Produces a unit on the selected tile.
+  PiecesLogic* BuildPieces(int piecesIdx, int countryIdx);
+  PiecesLogic* BuildPieces(int piecesIdx, int countryIdx, BoardTile& tile);
+  /// Places what infantry builds.
+  PiecesLogic* BuildPiecesForShiBing(int piecesIdx, int countryIdx, BoardTile& site);
+  /// A unit of that type may be placed on the tile.
+  static bool canTileBulid(const BoardTile& tile, const piecesData& pd);
+  /// Infantry on the tile has somewhere to build.
+  static bool cheackBuildEnable(const BoardTile& tile);
+
+  // The leader's skill and auras (units/leader_skill.cpp, units/general_skills.cpp)
 
   GeneralSpecialSkillType m_generalSkill = GeneralSpecialSkillType::GENERAL_SPEICLSKILL_NONE;
   int m_curGeneralRound = 0;  ///< 0 until it is used, then the rounds left, and -1 once spent.
@@ -339,6 +425,22 @@ class BoardLogic : public engine::Component {
   int m_curGeneralSkillLev = 0;
   bool m_isUseSkill = false;
   skillData m_curSkillData;
+
+  void initGeneralSkill();
+  void useGeneralSkill();
+  /// What the skill gives, if it is that one and at work; `pl` may be null.
+  float getvalByGeneralSkill(const PiecesLogic* pl, float baseVal,
+                             GeneralSpecialSkillType type) const;
+  /// The skill is that one and acts on this piece of another country than the player's.
+  bool checkGeneralSkillEnable(const PiecesLogic& pl, GeneralSpecialSkillType type) const;
+  /// Put the skill's icon on all pieces that it affects, or on a new one.
+  void addGeneralSkillFlag() const;
+  void addGeneralSkillFlagByBuild(PiecesLogic& pl) const;
+  /// Appends the pieces on the board that carry a general, unless `pl1` is off it.
+  static void getSurroundEnemyByGeneral(std::vector<PiecesLogic*>& list, const PiecesLogic& pl1);
+  /// What a general's aura adds to an attribute of the piece.
+  static float getvalSurroundByGneralSkill(const PiecesLogic& pl, skillValueType valueType,
+                                           attribute_type attr);
 
  private:
   // board/board_logic.cpp
@@ -406,6 +508,41 @@ class BoardLogic : public engine::Component {
   void orderLoad(PiecesLogic& transport, BoardTile& tile);
   void orderUnload(PiecesLogic& transport, BoardTile& tile);
   void orderSupply(BoardTile& tile);
+
+  // units/movement.cpp, units/capture.cpp
+  void doMove(PiecesLogic& pl1, int index, BoardTile& endBoard);
+  void settleMove(PiecesLogic& unit, BoardTile& start);
+  void arrive(PiecesLogic& unit);
+  bool capture(BoardTile& tile, int country, int camp);
+  bool captureInView(BoardTile& tile);
+  static engine::Routine updateAiOccupiedFlagdelay(float t, PieceRef pl);
+
+  // units/ambush.cpp
+  void armMineUnder(const PiecesLogic& unit);
+  void startNextAmbush(BoardTile& victim);
+  void resolveAmbush(PiecesLogic& shooter, PiecesLogic& victim);
+  void continueAmbush();
+
+  // units/airdrop.cpp, units/production.cpp
+  void landParatroopers(BoardTile& tile);
+  PiecesLogic* placeNewPiece(int piecesIdx, int countryIdx, BoardTile* tile);
+
+  // units/attack.cpp, units/casualties.cpp, units/morale.cpp
+  void createHitEffects();
+  PiecesLogic* attackingPiece() const;
+  void faceEachOther() const;
+  void playShot(PiecesLogic& shooter, bool soundsLikeScatter);
+  void resolveAttack(PiecesLogic& attacker, PiecesLogic& defender, bool strikesBack);
+  void applyScatterDamage(PiecesLogic& attacker);
+  void reopenTurnControls();
+  void endAction();
+  void rewardKill(PiecesLogic& killer, const PiecesLogic& victim);
+  void removeFallen(PiecesLogic& piece);
+  void swingMorale(int winningCountry, int losingCountry);
+
+  PieceRef m_mover;               ///< The unit that is on its way.
+  bool m_isMoveAmbushed = false;  ///< Its move has met a mine or an ambush.
+  bool m_isAttacking = false;
 
   TileList m_tiles;
   std::unordered_map<int, BoardTile*> mDicBoard;

@@ -90,6 +90,11 @@ class PiecesLogic final : public engine::Component, public TechSubject {
   bool m_isAttack = false;  ///< Has attacked in this round.
 
   BoardTile* tile() const { return m_tileObject; }
+  /// Takes the tile's top slot, pushing the building or terrain there under it, or as a mine the
+  /// mine slot. The figure is not moved.
+  void enterTile(BoardTile& tile);
+  /// Gives up its slot; what it stood on comes back to the top.
+  void leaveTile();
   /// The building or terrain that it stands on, or null.
   PiecesLogic* ground() const;
   bool isPlayerCountry() const;
@@ -104,8 +109,10 @@ class PiecesLogic final : public engine::Component, public TechSubject {
 
   /// The counter of `Global` that it belongs in: `m_curEnemyNum`, `m_curPlayerUnitNum` or null.
   int* unitCounter() const;
-  /// Enters it in that counter and takes it out of any other. Call it after a change of owner.
+  /// Enters it in that counter and takes it out of any other.
   void updateUnitCounters();
+  /// Hands it and its cargo to another country, with flag, markers and counters. Not its sight.
+  void changeSide(int country, int camp);
 
   // ---- Hit points, experience and sight (pieces_logic.cpp)
 
