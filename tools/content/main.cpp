@@ -6,11 +6,15 @@
 
 #include <fmt/core.h>
 
+#include "tools/content/tables.h"
+
 namespace {
 
 using Step = void (*)(const std::filesystem::path& content, const std::filesystem::path& out);
 
-const std::map<std::string_view, Step> kSteps = {};
+const std::map<std::string_view, Step> kSteps = {
+    {"tables", tools::buildTables},
+};
 
 }  // namespace
 
