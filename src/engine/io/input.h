@@ -72,6 +72,8 @@ struct Touch {
 /// come faster wait for the next, so the quickest click is still seen going down and coming up.
 class Input {
  public:
+  explicit Input(std::function<bool(Vec2)> isWidgetAt) : m_isWidgetAt(std::move(isWidgetAt)) {}
+
   void feed(InputEvent event);
   /// No event is waiting and no finger is down.
   bool isIdle() const { return m_queue.empty() && m_touches.empty(); }
@@ -86,7 +88,7 @@ class Input {
   bool isMouseHeld() const { return m_mouseHeld; }
 
   /// Whether the mouse rests on a widget that catches touches, pressed or not.
-  bool isMouseOverWidget() const { return m_mouseOverWidget; }
+  bool isMouseOverWidget() const;
   /// False when that finger is not on the screen.
   bool isFingerOverWidget(int finger = 0) const;
 
@@ -101,7 +103,7 @@ class Input {
   std::optional<Rect> textArea;
 
   /// Takes this frame's events from the queue.
-  void beginFrame(const std::function<bool(Vec2)>& isWidgetAt);
+  void beginFrame();
 
  private:
   /// A finger's id, or none for the mouse and its wheel.
@@ -122,12 +124,13 @@ class Input {
   bool take(const KeyEvent& event);
   bool take(const TextEvent& event);
   bool take(const FocusLostEvent& event);
-  bool takeWheel(const WheelEvent& event, bool overWidget);
+  bool take(const WheelEvent& event);
   bool takePointer(Source source, PointerAction action, Vec2 position);
   Touch& beginTouch(Source source, Vec2 position);
   void cancelTouches();
   void advancePinch();
 
+  std::function<bool(Vec2)> m_isWidgetAt;
   std::deque<InputEvent> m_queue;
   std::vector<Touch> m_touches;
   /// Where each of the touches comes from.
@@ -139,7 +142,6 @@ class Input {
   bool m_mouseWentDown = false;
   bool m_mouseWentUp = false;
   bool m_mouseHeld = false;
-  bool m_mouseOverWidget = false;
 };
 
 Input& input();

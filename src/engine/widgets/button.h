@@ -2,12 +2,13 @@
 
 #include <optional>
 
-#include "engine/render/graphic.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/signal.h"
 #include "engine/widgets/pointer.h"
 
 namespace engine {
+
+struct GraphicPose;
 
 /// Reacts to touches on any graphic that catches them, on its node or below.
 ///
@@ -39,6 +40,8 @@ class Button : public Component, public PressHandler {
   /// Runs the click's binding and listeners, whatever state the button is in.
   void invokeClick();
   bool isPressed() const { return m_finger.has_value(); }
+  /// Lays the pressed or disabled look over the pose of its node.
+  void applyLook(GraphicPose& pose) const;
 
   void onPointerDown(const PointerEvent& event) override;
   void onPointerUp(const PointerEvent& event) override;
@@ -46,6 +49,8 @@ class Button : public Component, public PressHandler {
 
  private:
   std::optional<int> m_finger;
+  /// Whether the finger that lifted last is the one that pressed it.
+  bool m_mayClick = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ class Canvas : public Component {
   /// Higher is drawn later and touched first, inside another canvas too; equals go by the tree.
   int sortingOrder = 0;
 
+  /// Done at the end of every frame.
   void fitToScreen();
 
  protected:

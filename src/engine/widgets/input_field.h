@@ -19,7 +19,7 @@ class InputField : public Graphic, public PressHandler {
   InputField() { catchesTouches = true; }
   static void describe(Schema& schema);
 
-  /// Shows the text; it must be aligned left.
+  /// Shows the text, which the field keeps plain, on one line and aligned left.
   Ref<Text> label;
   /// Active while the field is empty.
   Ref<Node> placeholder;

@@ -52,6 +52,9 @@ class Layout : public Component {
   void arrange();
 
  protected:
+  void onCreate() override;
+  void onEnable() override { m_placed.clear(); }
+
   /// The rectangles of the items, measured from the top left of all of them with y down.
   virtual std::vector<Rect> slotsFor(const std::vector<Node*>& items) const = 0;
 
@@ -63,7 +66,10 @@ class Layout : public Component {
 
   std::vector<Node*> items() const;
 
+  Vec2 sizeAround(const std::vector<Rect>& slots) const;
+
   std::vector<Placed> m_placed;
+  Rect m_arrangedRect;
 };
 
 /// A row or a column of children, each at its own size.

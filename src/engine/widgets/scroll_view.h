@@ -65,7 +65,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   /// Moves as little as brings that descendant of the content into view.
   void reveal(const Node& item);
   void stopMovement();
-  bool isMoving() const;
 
   void onGrab(const PointerEvent& event) override;
   void onBeginDrag(const PointerEvent& event) override;
@@ -85,9 +84,10 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   };
 
   void onLateUpdate() override;
-  void glide();
+  /// Where the wheel, the speed and the spring take the content along one axis in this frame.
+  float glide(int axis, float position, const Rect& ends);
   void reportChange();
-  Vec2 axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
+  bool hasContent() const;
   /// The content's rectangle in its parent's space.
   Rect contentBounds() const;
   /// The anchored positions between which the content leaves no gap in the view.

@@ -47,12 +47,15 @@ class Text : public Graphic {
   float preferredHeight() const;
 
   /// Whether it sticks out of its rectangle, or has a word cut in two, even after shrinking.
-  bool overflows() const;
+  bool overflows() const { return shown().overflows; }
   TextStyle style() const;
   /// Applies `fitWidth` and `fitHeight` now.
   void fitNode();
 
   void draw(Painter& painter) const override;
+
+ protected:
+  void onCreate() override;
 
  private:
   /// All that decides how the text is shown.
@@ -66,16 +69,21 @@ class Text : public Graphic {
     bool operator==(const Request&) const = default;
   };
 
+  struct Shown {
+    TextLayout layout;
+    bool overflows = false;
+  };
+
   void checkFont(const XmlElement& element);
   /// The space that the text must keep within; 0 along an axis without a limit.
   Vec2 room() const;
   float wrapWidth() const { return wrap ? room().x : 0; }
-  const TextLayout& shownLayout() const;
+  const Shown& shown() const;
 
   mutable TextLayoutCache m_unwrapped;
   mutable TextLayoutCache m_wrapped;
   mutable Request m_request;
-  mutable TextLayout m_shown;
+  mutable Shown m_shown;
 };
 
 }  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/widgets/canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/screen.h"
+#include "engine/scene/schema.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/widget_system.h"
+
+namespace engine {
+namespace {
+
+/// Compares as the nodes come in a walk of the tree.
+std::vector<int> placeInTree(const Node& node) {
+  std::vector<int> indices = node.parent() ? placeInTree(*node.parent()) : std::vector<int>();
+  indices.push_back(node.siblingIndex());
+  return indices;
+}
+
+/// `pose` comes with the node's own transform, and with the clip and tint of its parent.
+void walk(const Node& node, GraphicPose pose, const GraphicVisitor& visit) {
+  if (pose.toWorld.determinant() == 0) return;
+  if (const auto* button = node.get<Button>(); button && button->isRunning()) {
+    button->applyLook(pose);
+  }
+  if (const auto* mask = node.get<Mask>(); mask && mask->isRunning()) {
+    pose.clip = pose.clip.intersection(pose.toWorld.bounds(node.rect()));
+    if (pose.clip.empty()) return;
+  }
+
+  for (const auto& component : node.components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (graphic && graphic->isRunning() && graphic->visible) visit(*graphic, pose);
+  }
+  for (const auto& child : node.childList()) {
+    if (!child->isActive() || child->get<Canvas>()) continue;
+    walk(*child, {pose.toWorld * child->toParent(), pose.clip, pose.tint}, visit);
+  }
+}
+
+}  // namespace
+
+void Canvas::describe(Schema& schema) {
+  Component::describe(schema);
+  schema.field("sortingOrder", &Canvas::sortingOrder).copied(&Canvas::m_coversScreen);
+}
+
+void Canvas::onCreate() {
+  const Node* parent = node().parent();
+  m_coversScreen |= !parent || !parent->getInParents<Canvas>() || node().rect().empty();
+  widgets().canvases.emplace_back(this);
+  fitToScreen();
+}
+
+void Canvas::fitToScreen() {
+  if (!m_coversScreen) return;
+  node().setSize(screenSize());
+  node().setPosition(screenSize() * node().pivot());
+}
+
+std::vector<Canvas*> canvasesInOrder() {
+  std::vector<Canvas*> running;
+  for (Canvas* canvas : widgets().canvases) {
+    if (canvas && canvas->isRunning() && !canvas->isDoomed()) running.push_back(canvas);
+  }
+  std::ranges::sort(running, [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return placeInTree(a->node()) < placeInTree(b->node());
+  });
+  return running;
+}
+
+void forEachGraphic(const Canvas& canvas, const GraphicVisitor& visit) {
+  walk(canvas.node(), {canvas.node().toWorld(), {{0, 0}, screenSize()}, kWhite}, visit);
+}
+
+Graphic* graphicAt(Vec2 point) {
+  Graphic* topmost = nullptr;
+  for (const Canvas* canvas : canvasesInOrder()) {
+    forEachGraphic(*canvas, [&](Graphic& graphic, const GraphicPose& pose) {
+      if (graphic.catchesTouches && pose.clip.contains(point) && graphic.isHitAt(point)) {
+        topmost = &graphic;
+      }
+    });
+  }
+  return topmost;
+}
+
+}  // namespace engine
