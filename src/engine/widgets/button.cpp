@@ -19,7 +19,6 @@ void raise(Button& button, const Binding& binding, const Signal<>& signal) {
 }  // namespace
 
 void Button::describe(Schema& schema) {
-  Component::describe(schema);
   schema.field("interactable", &Button::interactable)
       .field("click", &Button::click)
       .field("press", &Button::press)

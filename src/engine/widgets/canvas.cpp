@@ -41,7 +41,6 @@ void walk(const Node& node, GraphicPose pose, const GraphicVisitor& visit) {
 }  // namespace
 
 void Canvas::describe(Schema& schema) {
-  Component::describe(schema);
   schema.field("sortingOrder", &Canvas::sortingOrder).copied(&Canvas::m_coversScreen);
 }
 

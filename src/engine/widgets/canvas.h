@@ -27,10 +27,7 @@ class Canvas : public Component {
 };
 
 /// Cuts the drawing and the touches of its node and all below off at the node's rectangle.
-class Mask : public Component {
- public:
-  static void describe(Schema& schema) { Component::describe(schema); }
-};
+class Mask : public Component {};
 
 /// The running canvases, from the bottom to the top.
 std::vector<Canvas*> canvasesInOrder();

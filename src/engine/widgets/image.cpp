@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/motion/tween.h"
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
 

@@ -38,7 +38,6 @@ void readField(const FieldText& field, Padding& value) {
 }
 
 void Layout::describe(Schema& schema) {
-  Component::describe(schema);
   schema.field("padding", &Layout::padding)
       .field("align", &Layout::align)
       .field("fitWidth", &Layout::fitWidth)
@@ -139,7 +138,6 @@ std::vector<Rect> GridLayout::slotsFor(const std::vector<Node*>& items) const {
 }
 
 void LayoutElement::describe(Schema& schema) {
-  Component::describe(schema);
   schema.field("minWidth", &LayoutElement::minWidth)
       .field("minHeight", &LayoutElement::minHeight)
       .field("ignored", &LayoutElement::ignored);

@@ -36,7 +36,6 @@ Vec2 nearestIn(const Rect& range, Vec2 position) {
 }  // namespace
 
 void ScrollView::describe(Schema& schema) {
-  Component::describe(schema);
   schema.field("content", &ScrollView::content)
       .field("horizontal", &ScrollView::horizontal)
       .field("vertical", &ScrollView::vertical)
@@ -196,7 +195,6 @@ void ScrollView::reportChange() {
 }
 
 void ScrollBar::describe(Schema& schema) {
-  Component::describe(schema);
   schema.field("vertical", &ScrollBar::vertical).field("handle", &ScrollBar::handle);
 }
 

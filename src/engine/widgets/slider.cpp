@@ -19,7 +19,6 @@ void setHorizontalAnchors(Node& node, float from, float to) {
 }  // namespace
 
 void Slider::describe(Schema& schema) {
-  Component::describe(schema);
   schema.field("interactable", &Slider::interactable)
       .field("fill", &Slider::fill)
       .field("handle", &Slider::handle)
