@@ -20,7 +20,8 @@ void Input::feed(InputEvent event) {
 bool Input::isMouseOverWidget() const {
   // A click may already have removed the widget, so a touch answers for the start of the frame.
   const auto button = std::ranges::find(m_sources, Source());
-  if (button != m_sources.end()) return m_touches[std::size_t(button - m_sources.begin())].isOverWidget;
+  if (button != m_sources.end())
+    return m_touches[std::size_t(button - m_sources.begin())].isOverWidget;
   return m_mousePosition && m_isWidgetAt(*m_mousePosition);
 }
 

@@ -17,10 +17,18 @@ Rect largestWithin(const Rect& room, Vec2 shape) {
 Rect filledPart(Rect rect, Image::Edge from, float amount) {
   const Vec2 cut = rect.size() * (1 - amount);
   switch (from) {
-    case Image::Edge::Left: rect.max.x -= cut.x; break;
-    case Image::Edge::Right: rect.min.x += cut.x; break;
-    case Image::Edge::Bottom: rect.max.y -= cut.y; break;
-    case Image::Edge::Top: rect.min.y += cut.y; break;
+    case Image::Edge::Left:
+      rect.max.x -= cut.x;
+      break;
+    case Image::Edge::Right:
+      rect.min.x += cut.x;
+      break;
+    case Image::Edge::Bottom:
+      rect.max.y -= cut.y;
+      break;
+    case Image::Edge::Top:
+      rect.min.y += cut.y;
+      break;
   }
   return rect;
 }

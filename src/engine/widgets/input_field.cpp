@@ -114,16 +114,23 @@ void InputField::type(const KeyEvent& event) {
   const std::size_t length = decodeUtf8(m_text).size();
   const std::size_t previous = m_caret > 0 ? m_caret - 1 : 0;
   switch (event.key) {
-    case Key::Backspace: return edit(previous, m_caret - previous, {});
-    case Key::Delete: return edit(m_caret, 1, {});
-    case Key::Left: return edit(previous, 0, {});
-    case Key::Right: return edit(std::min(m_caret + 1, length), 0, {});
-    case Key::Home: return edit(0, 0, {});
-    case Key::End: return edit(length, 0, {});
+    case Key::Backspace:
+      return edit(previous, m_caret - previous, {});
+    case Key::Delete:
+      return edit(m_caret, 1, {});
+    case Key::Left:
+      return edit(previous, 0, {});
+    case Key::Right:
+      return edit(std::min(m_caret + 1, length), 0, {});
+    case Key::Home:
+      return edit(0, 0, {});
+    case Key::End:
+      return edit(length, 0, {});
     case Key::Enter:
       blur();
       return submit(m_text);
-    case Key::Back: return;
+    case Key::Back:
+      return;
   }
 }
 

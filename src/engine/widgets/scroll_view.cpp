@@ -102,7 +102,8 @@ void ScrollView::reveal(const Node& item) {
   const Node& viewport = *content->parent();
   const Rect view = viewport.rect();
   const Rect bounds = (viewport.toWorld().inverse() * item.toWorld()).bounds(item.rect());
-  const Vec2 shift = glm::max(view.min - bounds.min, Vec2()) + glm::min(view.max - bounds.max, Vec2());
+  const Vec2 shift =
+      glm::max(view.min - bounds.min, Vec2()) + glm::min(view.max - bounds.max, Vec2());
   moveTo(nearestIn(range(), content->anchoredPosition() + shift));
 }
 
@@ -222,7 +223,8 @@ void ScrollBar::show(float shareInView) {
 
 float ScrollBar::alongTrack(Vec2 point) const {
   const Node& track = handle ? *handle->parent() : node();
-  return ((toLocalPoint(track, point) - track.rect().min) / glm::max(track.size(), Vec2(1)))[axis()];
+  return ((toLocalPoint(track, point) - track.rect().min) /
+          glm::max(track.size(), Vec2(1)))[axis()];
 }
 
 void ScrollBar::onPointerDown(const PointerEvent& event) {
