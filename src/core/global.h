@@ -95,6 +95,7 @@ struct GlobalState : CommandTags, CommandCaptions, CommandIcons, BoardMarkers, T
   int getCurFightLevel() const;
   /// The current level belongs to the main campaign.
   bool isInRealLevel() const;
+  static bool isMainLevel(const LevelData& level, Camp camp);
   /// The path of a mission's running-game save, and of the current mission's.
   std::string missionFile(int levelId, game_DiffcultMode mode, Camp camp) const;
   std::string missionFile() const;

@@ -20,8 +20,6 @@ class Host {
 
   /// Runs a method to its end. Those that have no result return 0.
   virtual std::int32_t call(std::string_view method, const std::vector<Argument>& arguments) = 0;
-  /// Shows a page in the system's browser, on the platforms where the host has no web view.
-  virtual void openUrl(const std::string& url) = 0;
 };
 
 /// The game's calls to its host. They are made on Android; elsewhere each does nothing, or what

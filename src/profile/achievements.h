@@ -8,6 +8,8 @@
 
 namespace cvn {
 
+struct Profile;
+
 /// The announcement of a reached stage.
 struct TopToastItem {
   TopToastItem() = default;
@@ -32,7 +34,7 @@ struct AchieveUtils {
   static inline bool isFirstFinish = false;
 
   /// Credits a profile that has no progress yet with what it has already achieved.
-  static void initData();
+  static void initData(Profile& profile);
   /// Recounts both camps' techs in one category: soldiers, tanks, guns, planes or buildings.
   static void refreshPlayerTechData(int selectType);
   /// Recounts both camps' passed levels.
@@ -45,6 +47,9 @@ struct AchieveUtils {
   static bool isOneValueAchievement(AchievementType type);
   /// The last stage that the value reaches; 0 when it reaches none.
   static int getToastShowStep(const std::vector<AchieveFrameData>& stages, int curVal);
+
+  /// Back to how a new process finds it.
+  static void reset();
 };
 
 }  // namespace cvn

@@ -143,6 +143,9 @@ struct Profile {
   bool m_hasRate = false;
   bool m_hasFacebook = false;
 
+  /// Sets `m_preOfflineTime` to now and stores it in the settings.
+  void noteGoingOffline();
+
   // Research. In these names "Teach" means tech, and "unlocking" under research.
 
   TechList m_PlayerTech;  ///< Owned, in the order gained.
