@@ -1,13 +1,17 @@
 #include "app/modules.h"
 
+#include "core/module.h"
 #include "engine/module.h"
 
 namespace cvn {
 
 void registerComponents(engine::Registry& registry) {
   engine::registerEngine(registry);
+  registerCore(registry);
 }
 
-void resetProcessState() {}
+void resetProcessState() {
+  resetCore();
+}
 
 }  // namespace cvn

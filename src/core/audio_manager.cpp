@@ -11,7 +11,9 @@ using engine::AudioSource;
 /// Too low to be heard, yet a sound can still be scaled up from it.
 constexpr float kInaudible = 1.0f / 4096;
 
-AudioClip loadClip(std::string_view name) { return AudioClip::load(fmt::format("audio/{}", name)); }
+AudioClip loadClip(std::string_view name) {
+  return AudioClip::load(fmt::format("audio/{}", name));
+}
 
 void loopFromStart(AudioSource& source) {
   source.loop = true;
@@ -21,7 +23,9 @@ void loopFromStart(AudioSource& source) {
 
 }  // namespace
 
-void AudioManager::playAudio(std::string_view clipName) { playAudio(m_commonPlayer, clipName); }
+void AudioManager::playAudio(std::string_view clipName) {
+  playAudio(m_commonPlayer, clipName);
+}
 
 void AudioManager::playAudio(AudioSource* ads, std::string_view clipName) {
   if (m_soundEnable && ads) playAudio(ads, addClip(clipName));

@@ -5,11 +5,17 @@
 
 namespace cvn {
 
-bool BinaryFile::close() const { return engine::writeFile(m_path, bytes()); }
+bool BinaryFile::close() const {
+  return engine::writeFile(m_path, bytes());
+}
 
-bool FileUtils::hasFile(const std::string& path) { return engine::fileExists(path); }
+bool FileUtils::hasFile(const std::string& path) {
+  return engine::fileExists(path);
+}
 
-void FileUtils::DeleteFile(const std::string& path) { engine::deleteFile(path); }
+void FileUtils::DeleteFile(const std::string& path) {
+  engine::deleteFile(path);
+}
 
 bool FileUtils::WriteFileByStr(const std::string& file_path, const std::string& file_name,
                                const std::string& str_data) {

@@ -13,9 +13,15 @@ namespace {
 
 Host* currentHost = nullptr;
 
-bool runsOn(engine::Platform platform) { return engine::systemInfo().platform == platform; }
-bool isAndroid() { return runsOn(engine::Platform::Android); }
-bool isDesktop() { return !engine::systemInfo().isMobile(); }
+bool runsOn(engine::Platform platform) {
+  return engine::systemInfo().platform == platform;
+}
+bool isAndroid() {
+  return runsOn(engine::Platform::Android);
+}
+bool isDesktop() {
+  return !engine::systemInfo().isMobile();
+}
 
 template <class... Arguments>
 std::int32_t callHost(std::string_view method, const Arguments&... arguments) {
@@ -29,16 +35,22 @@ std::int32_t callOnAndroid(std::string_view method, const Arguments&... argument
 
 }  // namespace
 
-void androidMethd::setHost(Host* host) { currentHost = host; }
+void androidMethd::setHost(Host* host) {
+  currentHost = host;
+}
 
-void androidMethd::GameLauched() { callOnAndroid("orrinInitFinished"); }
+void androidMethd::GameLauched() {
+  callOnAndroid("orrinInitFinished");
+}
 
 channel androidMethd::getChannel() {
   if (isAndroid()) return static_cast<channel>(callHost("getChannel"));
   return runsOn(engine::Platform::Ios) ? channel::channel_iosAppStore : channel::channel_googleplay;
 }
 
-void androidMethd::requestNetTime() { callOnAndroid("getNetTime"); }
+void androidMethd::requestNetTime() {
+  callOnAndroid("getNetTime");
+}
 
 void androidMethd::Pauches(int idx, const std::string& sku, const std::string& name, float price,
                            int rewardgold) {
@@ -66,13 +78,17 @@ void androidMethd::onMissionFaild(const std::string& level, const std::string& t
   callOnAndroid("onMissionFaild", level, type);
 }
 
-void androidMethd::EventLevel(int level) { callOnAndroid("tdSetLevel", level); }
+void androidMethd::EventLevel(int level) {
+  callOnAndroid("tdSetLevel", level);
+}
 
 void androidMethd::onPurchase(const std::string& items, int num, float price) {
   callOnAndroid("onPurchase", items, num, price);
 }
 
-void androidMethd::onUse(const std::string& items, int num) { callOnAndroid("onUse", items, num); }
+void androidMethd::onUse(const std::string& items, int num) {
+  callOnAndroid("onUse", items, num);
+}
 
 void androidMethd::onTdReward(const std::string& describ, int num) {
   callOnAndroid("onTdReward", describ, num);
@@ -91,17 +107,25 @@ void androidMethd::ExitGameImmediately() {
   if (isDesktop()) engine::requestQuit();
 }
 
-void androidMethd::Rate() { callOnAndroid("Rate"); }
+void androidMethd::Rate() {
+  callOnAndroid("Rate");
+}
 
-void androidMethd::showMobileToast(const std::string& str) { callOnAndroid("showToast", str); }
+void androidMethd::showMobileToast(const std::string& str) {
+  callOnAndroid("showToast", str);
+}
 
-void androidMethd::showExitGameDialog() { callOnAndroid("showExitGameDialog"); }
+void androidMethd::showExitGameDialog() {
+  callOnAndroid("showExitGameDialog");
+}
 
 bool androidMethd::isAdsReady(const std::string& platom) {
   return callOnAndroid("canShowVedioAds", platom) == 1;
 }
 
-void androidMethd::showVideoAsd(const std::string& platom) { callOnAndroid("showAds", platom); }
+void androidMethd::showVideoAsd(const std::string& platom) {
+  callOnAndroid("showAds", platom);
+}
 
 void androidMethd::toWeb(const std::string& url) {
   if (isAndroid()) {
@@ -115,10 +139,16 @@ bool androidMethd::isInstallGame(const std::string& package) {
   return callOnAndroid("isInstallGame", package) == 1;
 }
 
-void androidMethd::openApp(const std::string& package) { callOnAndroid("openApp", package); }
+void androidMethd::openApp(const std::string& package) {
+  callOnAndroid("openApp", package);
+}
 
-void androidMethd::moreGame() { callOnAndroid("moreGame"); }
+void androidMethd::moreGame() {
+  callOnAndroid("moreGame");
+}
 
-void androidMethd::toGooglePlay(const std::string& pkg) { callOnAndroid("toGooglePlay", pkg); }
+void androidMethd::toGooglePlay(const std::string& pkg) {
+  callOnAndroid("toGooglePlay", pkg);
+}
 
 }  // namespace cvn

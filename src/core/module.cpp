@@ -11,7 +11,9 @@
 
 namespace cvn {
 
-void registerCore(engine::Registry& registry) { registry.add<GameManager>("GameManager"); }
+void registerCore(engine::Registry& registry) {
+  registry.add<GameManager>("GameManager");
+}
 
 void resetCore() {
   Global = {};

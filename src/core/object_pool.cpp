@@ -10,7 +10,9 @@
 namespace cvn {
 namespace {
 
-bool isUsable(const engine::Ref<engine::Node>& object) { return object && !object->isDoomed(); }
+bool isUsable(const engine::Ref<engine::Node>& object) {
+  return object && !object->isDoomed();
+}
 
 engine::Node* makeInactive(std::string_view name) {
   const engine::Prefab prefab = engine::Prefab::load(fmt::format("Prefabs/{}", name));

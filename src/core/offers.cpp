@@ -51,9 +51,13 @@ bool platformHasStore() {
   return engine::systemInfo().isMobile() || engine::systemInfo().isEditor();
 }
 
-bool isAndroid() { return engine::systemInfo().platform == engine::Platform::Android; }
+bool isAndroid() {
+  return engine::systemInfo().platform == engine::Platform::Android;
+}
 
-int staffPackOf(Camp camp) { return camp == Camp::Camp_Axis ? kAxisStaffPack : kAlliesStaffPack; }
+int staffPackOf(Camp camp) {
+  return camp == Camp::Camp_Axis ? kAxisStaffPack : kAlliesStaffPack;
+}
 
 struct GiftWeights {
   int vipCard;

@@ -21,13 +21,17 @@ const std::string& TableRow::text(std::string_view column) const {
   return *cell;
 }
 
-int TableRow::integer(std::string_view column) const { return toInteger(column, text(column)); }
+int TableRow::integer(std::string_view column) const {
+  return toInteger(column, text(column));
+}
 
 int TableRow::integerOr(std::string_view column, int fallback) const {
   return text(column).empty() ? fallback : integer(column);
 }
 
-float TableRow::real(std::string_view column) const { return toReal(column, text(column)); }
+float TableRow::real(std::string_view column) const {
+  return toReal(column, text(column));
+}
 
 std::vector<int> TableRow::integers(std::string_view column) const {
   return integersIn(column, text(column));

@@ -144,8 +144,8 @@ void announce(const Standing& standing, std::size_t reached, AchieveItem& item) 
   for (std::size_t step = AchieveUtils::isFirst ? 0 : reached; step <= reached; ++step) {
     item.m_canShowList[step] = false;
     if (!AchieveUtils::toastSink) continue;
-    AchieveUtils::toastSink(
-        {item.m_curVal, standing.stage.m_targetNum, stages[step].m_des, standing.group.m_groupType});
+    AchieveUtils::toastSink({item.m_curVal, standing.stage.m_targetNum, stages[step].m_des,
+                             standing.group.m_groupType});
   }
 }
 
@@ -234,9 +234,13 @@ void AchieveUtils::initData(Profile& profile) {
   isFirstFinish = true;
 }
 
-void AchieveUtils::refreshPlayerTechData(int selectType) { recountTechs(PlayerData, selectType); }
+void AchieveUtils::refreshPlayerTechData(int selectType) {
+  recountTechs(PlayerData, selectType);
+}
 
-void AchieveUtils::refreshPlayerPassLevelData() { recountPassedLevels(PlayerData); }
+void AchieveUtils::refreshPlayerPassLevelData() {
+  recountPassedLevels(PlayerData);
+}
 
 bool AchieveUtils::needSaveSpecial(AchievementType curType) {
   return anyStanding(PlayerData.m_achieveDataBoth, [&](const Standing& now, const AchieveItem&) {

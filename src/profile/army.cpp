@@ -30,7 +30,9 @@ auto* fieldedLevel(Troop& troop) {
   return hasLevel ? &troop.m_PiecesLevel[static_cast<std::size_t>(place)] : nullptr;
 }
 
-bool isSlot(int slot) { return slot >= 0 && slot < kSkillSlots; }
+bool isSlot(int slot) {
+  return slot >= 0 && slot < kSkillSlots;
+}
 
 bool canUseSlot(const GeneralData* general, int slot) {
   return general && isSlot(slot) && slot <= general->m_skillNumMax;
@@ -46,7 +48,9 @@ troopData::Tally troopData::emptyTally() {
   return tally;
 }
 
-int troopData::Level() const { return GlobalState::getJunJieLevelByExp(Exp); }
+int troopData::Level() const {
+  return GlobalState::getJunJieLevelByExp(Exp);
+}
 
 int troopData::getCurUsedPieceIndex() const {
   const auto found = std::ranges::find(m_useablePiecesIdx, m_piecesIdx);
@@ -71,9 +75,15 @@ int troopData::nextLevelPrice() const {
   return static_cast<int>((next * 0.3 * next + 1) * type->m_upgradeMoneyBase);
 }
 
-float troopData::getHpBufferValue() const { return levelBonus(Level2()); }
-float troopData::getAtkBufferValue() const { return kAttackShare * levelBonus(Level2()); }
-float troopData::getDefBufferValue() const { return kDefenceShare * levelBonus(Level2()); }
+float troopData::getHpBufferValue() const {
+  return levelBonus(Level2());
+}
+float troopData::getAtkBufferValue() const {
+  return kAttackShare * levelBonus(Level2());
+}
+float troopData::getDefBufferValue() const {
+  return kDefenceShare * levelBonus(Level2());
+}
 
 // Hit points take their techs before the level's bonus; attack and defence take them after it.
 
@@ -98,7 +108,9 @@ float troopData::getBaseDef(int level) const {
   return withTechs(defence, *type, attribute_type::attribute_type_def);
 }
 
-const GeneralData* OwnedGeneral::record() const { return GameData.mGeneralDatas.find(m_idx); }
+const GeneralData* OwnedGeneral::record() const {
+  return GameData.mGeneralDatas.find(m_idx);
+}
 
 float OwnedGeneral::getCoeByType(pieces_type type) const {
   const GeneralData* general = record();

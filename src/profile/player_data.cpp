@@ -85,7 +85,9 @@ bool Profile::isNoMaxTroopLevel() const {
       m_troopDatas, [](const troopData& troop) { return troop.Level() <= kLastRisingLevel; });
 }
 
-bool Profile::isTroopUsed(int tpid) const { return getUsedToopData(tpid) != nullptr; }
+bool Profile::isTroopUsed(int tpid) const {
+  return getUsedToopData(tpid) != nullptr;
+}
 
 const usedTroop* Profile::getUsedToopData(int tpid) const {
   const auto found = std::ranges::find(m_curUsedTroop, tpid, &usedTroop::m_troopId);
@@ -113,7 +115,9 @@ bool Profile::isGeneralUsed(int tpid) {
   return false;
 }
 
-const useGeneral* Profile::getGeneralUsedInfo(int gid) const { return m_curUseGeneral.find(gid); }
+const useGeneral* Profile::getGeneralUsedInfo(int gid) const {
+  return m_curUseGeneral.find(gid);
+}
 
 int Profile::getGeneralUsedLevel(int gid) const {
   const useGeneral* tie = getGeneralUsedInfo(gid);

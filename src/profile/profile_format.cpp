@@ -219,7 +219,8 @@ void troopData::writeToBinnary(BinaryWriter& out) const {
   const int campMark = m_camp == toInt(Camp::Camp_Allies) ? kAlliesTroopMark : 0;
   // A negative badge would undo the mark, and the battle record would be read as the next troop.
   const int badge = std::max(m_iconIdx, 0) + kBattleRecordMark;
-  const auto typeAndPlace = static_cast<int>(m_piecesIdx + std::int64_t{SortIdx()} * kSortPlaceFactor);
+  const auto typeAndPlace =
+      static_cast<int>(m_piecesIdx + std::int64_t{SortIdx()} * kSortPlaceFactor);
 
   Saver save(out);
   save(m_idx + campMark, m_name, m_hp_pecent, Exp, badge, typeAndPlace);
@@ -276,7 +277,9 @@ void fitToLevelTables(Profile& profile) {
   fit(Camp::Camp_Allies, Global.m_levelCountAllines);
 }
 
-std::string formatMoment(const DateTime& moment) { return moment.format(kMomentPattern); }
+std::string formatMoment(const DateTime& moment) {
+  return moment.format(kMomentPattern);
+}
 
 std::optional<DateTime> parseMoment(std::string_view text) {
   const std::optional<DateTime> moment = DateTime::parse(text, kMomentPattern);

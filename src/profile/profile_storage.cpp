@@ -68,7 +68,9 @@ void adopt(Profile& profile, ProfileImage image) {
 
 }  // namespace
 
-std::string Profile::filePath() { return Global.mWritePath + "gamedata.assets"; }
+std::string Profile::filePath() {
+  return Global.mWritePath + "gamedata.assets";
+}
 
 void Profile::loadFromFile() {
   *this = {};

@@ -18,7 +18,9 @@ bool contains(std::span<const int> values, int value) {
   return std::ranges::find(values, value) != values.end();
 }
 
-bool playerOwns(int id) { return PlayerData.IsPlayerHasTech(id, Global.m_curSelectedCamp); }
+bool playerOwns(int id) {
+  return PlayerData.IsPlayerHasTech(id, Global.m_curSelectedCamp);
+}
 
 bool sideOwns(const TechSubject& piece, int id) {
   return piece.usesPlayerTechs() ? playerOwns(id) : contains(piece.enemyTechs(), id);
@@ -122,7 +124,8 @@ TechIds TechLogic::siftTempIdx(const TechIds& techs, const TechSubject* pltarget
   const TechTarget category = pltarget ? pltarget->techTarget() : TechTarget::None;
   if (category == TechTarget::None) return {};
   const int wanted = toInt(category) + (type == 0 ? 0 : kSecondTargetSet);
-  return techsAmong(techs, [wanted](const TechData& tech) { return tech.m_techTypeTemp == wanted; });
+  return techsAmong(techs,
+                    [wanted](const TechData& tech) { return tech.m_techTypeTemp == wanted; });
 }
 
 float TechLogic::checkTempTech(const TechSubject* pl, const TechSubject* pltarget, float baseValue,
