@@ -2,237 +2,249 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <map>
-#include <optional>
+#include <ranges>
 #include <set>
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
+#include "engine/io/files.h"
+#include "engine/io/text.h"
+#include "engine/io/xml.h"
 #include "tools/content/table_layouts.h"
-#include "tools/content/xml_files.h"
 
 namespace tools {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
-using Node = pugi::xml_node;
+using Element = engine::XmlElement;
+using ElementsByName = std::map<std::string, const Element*, std::less<>>;
 
-constexpr std::array kLanguages{"en", "ch", "de"};
+constexpr std::array kLanguages{"en"sv, "ch"sv, "de"sv};
 /// Attributes that steer the build and are allowed beside a table's columns.
 constexpr std::array kSteering{"key"sv, "use"sv, "table"sv, "each"sv};
-/// Presets and placeholders that nest deeper than this go round in a circle.
+/// Presets, values and placeholders that nest deeper than this go round in a circle.
 constexpr int kMaxNesting = 16;
 /// Messages that the code looks up by itself are kept apart from the labels of the templates.
 constexpr auto kCodeMessagePrefix = "key_trs_"sv;
 
-template <class Number>
-std::optional<Number> parse(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return number;
+template <class... Args>
+[[noreturn]] void fail(const Element& at, fmt::format_string<Args...> problem, Args&&... args) {
+  throw engine::ContentError(at.origin, fmt::format(problem, std::forward<Args>(args)...));
 }
 
-bool isNamed(Node node, std::string_view name) {
-  return node.name() == name;
+/// What the root elements of all the XML files below a folder hold, in the order of their paths.
+std::vector<Element> readEntries(const fs::path& folder, std::string_view rootTag) {
+  std::set<fs::path> paths;
+  if (fs::is_directory(folder)) {
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+      if (file.path().extension() == ".xml") paths.insert(file.path());
+    }
+  }
+  std::vector<Element> entries;
+  for (const auto& path : paths) {
+    Element root = engine::parseXml(engine::readTextFile(path).value_or(""), path.string());
+    if (root.tag != rootTag) fail(root, "the root element must be <{}>", rootTag);
+    std::ranges::move(root.children, std::back_inserter(entries));
+  }
+  return entries;
 }
 
-std::string translation(const XmlFiles& files, Node text, const char* language) {
-  std::string value = text.attribute(language).value();
-  if (value.empty()) files.fail(text, fmt::format("the text lacks the language '{}'", language));
-  return value;
+void save(const pugi::xml_document& document, const fs::path& path) {
+  fs::create_directories(path.parent_path());
+  if (!document.save_file(path.c_str(), "  ")) {
+    throw std::runtime_error(fmt::format("{}: cannot be written", path.string()));
+  }
 }
+
+void define(ElementsByName& known, const Element& entry, std::string_view attribute) {
+  const auto [first, isNew] = known.emplace(entry.require(attribute), &entry);
+  if (!isNew) fail(entry, "'{}' is already at {}", first->first, first->second->origin.text());
+}
+
+const Element* childOf(const Element& parent, std::string_view tag) {
+  const auto child = std::ranges::find(parent.children, tag, &Element::tag);
+  return child == parent.children.end() ? nullptr : &*child;
+}
+
+const std::string& translation(const Element& text, std::string_view language) {
+  const std::string* value = text.find(language);
+  if (!value || value->empty()) fail(text, "the text lacks the language '{}'", language);
+  return *value;
+}
+
+const TableLayout& layoutOf(const Element& entry) {
+  const auto& name = entry.require("table");
+  const auto layout = std::ranges::find(tableLayouts(), name, &TableLayout::name);
+  if (layout == tableLayouts().end()) fail(entry, "no table '{}'", name);
+  return *layout;
+}
+
+const Column* columnOf(const TableLayout& layout, std::string_view name) {
+  for (const auto* columns : {&layout.columns, &layout.itemColumns}) {
+    const auto column = std::ranges::find(*columns, name, &Column::name);
+    if (column != columns->end()) return &*column;
+  }
+  return nullptr;
+}
+
+/// The numbers that a row's `each` counts through; a plain row is written once.
+auto repeatsOf(const Element& row) {
+  const std::string* each = row.find("each");
+  if (!each) return std::views::iota(0, 1);
+  const auto dots = each->find("..");
+  const auto first = engine::parseInt(each->substr(0, dots));
+  const auto last = dots == each->npos ? std::nullopt : engine::parseInt(each->substr(dots + 2));
+  if (!first || !last || *last < *first) fail(row, "'each' must read like 4..30");
+  return std::views::iota(*first, *last + 1);
+}
+
+/// An element, then ever more general ones. The first that has a column gives its cell.
+using Layers = std::vector<const Element*>;
 
 /// A row or one of its items, with everything that it inherits from.
 struct Row {
-  /// The element itself, then ever more general ones. The first that has a column gives its cell.
-  std::vector<Node> layers;
+  Layers layers;
   /// What `{n}` stands for: an item's position, or the number that a row's `each` has reached.
   int n = 0;
 
-  Node node() const { return layers.front(); }
+  const Element& element() const { return *layers.front(); }
+
+  std::string inherited(std::string_view name, std::string_view language) const {
+    if (name == "n") return std::to_string(n);
+    for (const Element* layer : layers) {
+      if (const std::string* value = layer->find(name)) return *value;
+      if (const Element* text = childOf(*layer, name)) return translation(*text, language);
+    }
+    fail(element(), "'{}' is missing", name);
+  }
+
+  /// The value of that name with every `{column}` filled in.
+  std::string text(std::string_view name, std::string_view language = kLanguages.front(),
+                   int depth = 0) const {
+    if (depth > kMaxNesting) fail(element(), "'{}' contains itself", name);
+    std::string result = inherited(name, language);
+    for (size_t open = 0; (open = result.find('{', open)) != result.npos;) {
+      const auto close = result.find('}', open);
+      if (close == result.npos) fail(element(), "'{}' lacks a closing brace", name);
+      const auto value = text(result.substr(open + 1, close - open - 1), language, depth + 1);
+      result.replace(open, close - open + 1, value);
+      open += value.size();
+    }
+    return result;
+  }
 };
 
-/// The ids of a table's rows, and the keys by which other rows may name them.
-struct Index {
+/// A misspelt column would otherwise leave its default in force unnoticed.
+void checkNames(const TableLayout& layout, const Row& row) {
+  for (const Element* layer : row.layers) {
+    for (const auto& [name, value, origin] : layer->attributes) {
+      if (columnOf(layout, name) || std::ranges::count(kSteering, name) > 0) continue;
+      fail(*layer, "{} has no column '{}'", layout.name, name);
+    }
+    for (const Element& child : layer->children) {
+      const bool isPart = layer->tag == "rows" ? child.tag == "rows" || child.tag == "row"
+                                               : layout.item && child.tag == "item";
+      const Column* column = columnOf(layout, child.tag);
+      if (isPart || (column && column->type == CellType::Text)) continue;
+      fail(child, "{} has no text '{}'", layout.name, child.tag);
+    }
+  }
+}
+
+struct Table {
+  std::vector<Row> rows;
   std::set<int> ids;
   std::map<std::string, int, std::less<>> idByKey;
 };
 
 class TableBuilder {
  public:
-  explicit TableBuilder(const fs::path& folder) : m_files(folder, "tables") {
-    for (Node entry : m_files.entries()) declare(entry);
-    for (Node entry : m_files.entries()) {
-      if (!isNamed(entry, "rows")) continue;
-      const TableLayout& layout = layoutOf(entry);
-      const Node defaults = m_defaults[std::string(layout.name)];
-      collectRows(layout, entry, defaults ? layersOf(defaults, {}) : std::vector<Node>{});
-    }
+  explicit TableBuilder(const fs::path& folder) : m_entries(readEntries(folder, "tables")) {
+    for (const Element& entry : m_entries) declare(entry);
     for (const TableLayout& layout : tableLayouts()) {
-      if (!layout.shared) index(layout);
+      Table& table = m_tables[layout.name];
+      const auto defaults = m_defaults.find(layout.name);
+      const Layers outer = defaults == m_defaults.end() ? Layers{} : layersOf(*defaults->second);
+      for (const Element& entry : m_entries) {
+        if (entry.tag == "rows" && &layoutOf(entry) == &layout) collect(table, entry, outer);
+      }
+      for (const Row& row : table.rows) {
+        checkNames(layout, row);
+        if (!layout.shared) index(table, row, layout);
+      }
     }
   }
 
-  void write(const fs::path& folder) {
+  void write(const fs::path& folder) const {
     for (const TableLayout& layout : tableLayouts()) {
       const auto file = fmt::format("{}.xml", layout.name);
       if (layout.shared) {
-        saveXml(build(layout, kLanguages.front()), folder / file);
+        save(build(layout, kLanguages.front()), folder / file);
         continue;
       }
-      for (const char* language : kLanguages) {
-        saveXml(build(layout, language), folder / language / file);
-      }
+      for (const auto language : kLanguages)
+        save(build(layout, language), folder / language / file);
     }
   }
 
  private:
-  using NodesByName = std::map<std::string, Node, std::less<>>;
-
-  // Reading the sources
-
-  void declare(Node entry) {
-    if (isNamed(entry, "value")) {
+  void declare(const Element& entry) {
+    if (entry.tag == "value") {
       define(m_values, entry, "name");
-    } else if (isNamed(entry, "preset")) {
+    } else if (entry.tag == "preset") {
       define(m_presets, entry, "key");
-    } else if (isNamed(entry, "defaults")) {
+    } else if (entry.tag == "defaults") {
       layoutOf(entry);
       define(m_defaults, entry, "table");
-    } else if (!isNamed(entry, "rows")) {
-      m_files.fail(entry, "expected <value>, <preset>, <defaults> or <rows>");
+    } else if (entry.tag != "rows") {
+      fail(entry, "expected <value>, <preset>, <defaults> or <rows>");
     }
   }
 
-  void define(NodesByName& known, Node entry, const char* attribute) const {
-    const std::string name = entry.attribute(attribute).value();
-    if (name.empty()) m_files.fail(entry, fmt::format("'{}' is missing", attribute));
-    if (const auto [first, isNew] = known.emplace(name, entry); !isNew) {
-      m_files.fail(entry,
-                   fmt::format("'{}' is already at {}", name, m_files.placeOf(first->second)));
-    }
-  }
-
-  const TableLayout& layoutOf(Node entry) const {
-    const std::string_view name = entry.attribute("table").value();
-    const auto layout = std::ranges::find(tableLayouts(), name, &TableLayout::name);
-    if (layout == tableLayouts().end()) m_files.fail(entry, fmt::format("no table '{}'", name));
-    return *layout;
-  }
-
-  /// The node, the chain of presets that it uses, then what surrounds it.
-  std::vector<Node> layersOf(Node node, const std::vector<Node>& outer) const {
-    std::vector<Node> layers{node};
-    while (const auto use = layers.back().attribute("use")) {
-      const auto preset = m_presets.find(use.value());
-      if (preset == m_presets.end()) {
-        m_files.fail(layers.back(), fmt::format("no preset '{}'", use.value()));
+  /// The element, the presets that it uses with theirs, then what surrounds it.
+  Layers layersOf(const Element& element, const Layers& outer = {}, int depth = 0) const {
+    if (depth > kMaxNesting) fail(element, "the preset uses itself");
+    Layers layers{&element};
+    if (const std::string* use = element.find("use")) {
+      for (const auto name : engine::split(*use, ',')) {
+        const auto preset = m_presets.find(engine::trim(name));
+        if (preset == m_presets.end()) fail(element, "no preset '{}'", name);
+        std::ranges::copy(layersOf(*preset->second, {}, depth + 1), std::back_inserter(layers));
       }
-      if (std::ssize(layers) > kMaxNesting) m_files.fail(node, "presets use each other");
-      layers.push_back(preset->second);
     }
-    layers.insert(layers.end(), outer.begin(), outer.end());
+    std::ranges::copy(outer, std::back_inserter(layers));
     return layers;
   }
 
-  void collectRows(const TableLayout& layout, Node group, const std::vector<Node>& outer) {
-    const auto layers = layersOf(group, outer);
-    for (Node child : group) {
-      if (isNamed(child, "rows")) collectRows(layout, child, layers);
-      if (!isNamed(child, "row")) continue;
-      const auto [first, last] = rangeOf(child);
-      for (int n = first; n <= last; ++n) {
-        checkNames(layout, m_rows[layout.name].emplace_back(Row{layersOf(child, layers), n}));
-      }
+  void collect(Table& table, const Element& group, const Layers& outer) const {
+    const Layers layers = layersOf(group, outer);
+    for (const Element& child : group.children) {
+      if (child.tag == "rows") collect(table, child, layers);
+      if (child.tag != "row") continue;
+      for (const int n : repeatsOf(child)) table.rows.push_back({layersOf(child, layers), n});
     }
   }
 
-  std::pair<int, int> rangeOf(Node row) const {
-    const std::string_view range = row.attribute("each").as_string("0..0");
-    const auto dots = range.find("..");
-    const auto first = parse<int>(range.substr(0, dots));
-    const auto last = dots == range.npos ? std::nullopt : parse<int>(range.substr(dots + 2));
-    if (!first || !last || *last < *first) m_files.fail(row, "'each' must read like 4..30");
-    return {*first, *last};
-  }
-
-  /// A misspelt column would otherwise leave its default in force unnoticed.
-  void checkNames(const TableLayout& layout, const Row& row) const {
-    const auto columnNamed = [&](std::string_view name) -> const Column* {
-      for (const auto* columns : {&layout.columns, &layout.itemColumns}) {
-        const auto column = std::ranges::find(*columns, name, &Column::name);
-        if (column != columns->end()) return &*column;
-      }
-      return nullptr;
-    };
-    for (Node layer : row.layers) {
-      for (const auto attribute : layer.attributes()) {
-        if (columnNamed(attribute.name()) || std::ranges::count(kSteering, attribute.name())) {
-          continue;
-        }
-        m_files.fail(layer, fmt::format("{} has no column '{}'", layout.name, attribute.name()));
-      }
-      for (Node child : layer) {
-        const bool isPart = isNamed(layer, "rows") ? isNamed(child, "rows") || isNamed(child, "row")
-                                                   : layout.item && isNamed(child, "item");
-        const Column* column = columnNamed(child.name());
-        if (isPart || (column && column->type == CellType::Text)) continue;
-        m_files.fail(child, fmt::format("{} has no text '{}'", layout.name, child.name()));
-      }
+  void index(Table& table, const Row& row, const TableLayout& layout) const {
+    const int id = std::stoi(cell(row, layout.columns.front(), kLanguages.front()));
+    if (!table.ids.insert(id).second)
+      fail(row.element(), "{} has a row {} already", layout.name, id);
+    // A key that comes from a preset may be common to many rows, and so names none of them.
+    if (!row.element().find("key")) return;
+    if (const auto key = row.text("key"); !table.idByKey.emplace(key, id).second) {
+      fail(row.element(), "{} has a row '{}' already", layout.name, key);
     }
   }
 
-  void index(const TableLayout& layout) {
-    Index& index = m_indexes[layout.name];
-    for (const Row& row : m_rows[layout.name]) {
-      const auto id = parse<int>(cell(row, layout.columns.front(), kLanguages.front())).value();
-      if (!index.ids.insert(id).second) {
-        m_files.fail(row.node(), fmt::format("{} already has a row {}", layout.name, id));
-      }
-      // A key that comes from a preset may be common to many rows, and so names none of them.
-      if (!row.node().attribute("key")) continue;
-      const auto key = textOf(row, "key", kLanguages.front());
-      if (!index.idByKey.emplace(key, id).second) {
-        m_files.fail(row.node(), fmt::format("{} already has a row '{}'", layout.name, key));
-      }
-    }
-  }
-
-  // Working out a cell
-
-  std::string inherited(const Row& row, const std::string& name, const char* language) const {
-    if (name == "n") return std::to_string(row.n);
-    for (Node layer : row.layers) {
-      if (const auto attribute = layer.attribute(name.c_str())) return attribute.value();
-      if (Node text = layer.child(name.c_str())) return translation(m_files, text, language);
-    }
-    m_files.fail(row.node(), fmt::format("'{}' is missing", name));
-  }
-
-  /// The row's value of that name with every `{column}` filled in.
-  std::string textOf(const Row& row, const std::string& name, const char* language,
-                     int depth = 0) const {
-    if (depth > kMaxNesting) m_files.fail(row.node(), fmt::format("'{}' contains itself", name));
-    std::string text = inherited(row, name, language);
-    for (size_t open = 0; (open = text.find('{', open)) != text.npos;) {
-      const auto close = text.find('}', open);
-      if (close == text.npos) m_files.fail(row.node(), fmt::format("'{}' lacks a '}}'", name));
-      const auto value = textOf(row, text.substr(open + 1, close - open - 1), language, depth + 1);
-      text.replace(open, close - open + 1, value);
-      open += value.size();
-    }
-    return text;
-  }
-
-  std::string cell(const Row& row, const Column& column, const char* language) const {
-    const auto text = textOf(row, column.name, language);
+  std::string cell(const Row& row, const Column& column, std::string_view language) const {
+    auto text = row.text(column.name, language);
     if (column.type == CellType::String || column.type == CellType::Text) return text;
-    const auto numbers = numbersOf(row, column, text);
+    auto numbers = numbersOf(row, column, text);
     if (column.type != CellType::Integers && numbers.find_first_of(",;") != numbers.npos) {
-      m_files.fail(row.node(), fmt::format("'{}' takes one number", column.name));
+      fail(row.element(), "'{}' takes one number", column.name);
     }
     return numbers;
   }
@@ -240,107 +252,98 @@ class TableBuilder {
   /// The list with its `@values` and the keys of other rows turned into numbers.
   std::string numbersOf(const Row& row, const Column& column, std::string_view list,
                         int depth = 0) const {
-    if (depth > kMaxNesting) m_files.fail(row.node(), fmt::format("'{}' contains itself", list));
+    if (depth > kMaxNesting) fail(row.element(), "'{}' contains itself", list);
     const auto end = list.find_first_of(",;");
-    auto word = list.substr(0, end);
-    word.remove_prefix(std::min(word.find_first_not_of(' '), word.size()));
-
+    const auto word = engine::trim(list.substr(0, end));
     std::string numbers;
     if (!word.starts_with('@')) {
       numbers = numberOf(row, column, word);
     } else if (const auto value = m_values.find(word.substr(1)); value != m_values.end()) {
-      numbers = numbersOf(row, column, value->second.attribute("value").value(), depth + 1);
+      numbers = numbersOf(row, column, value->second->require("value"), depth + 1);
     } else {
-      m_files.fail(row.node(), fmt::format("no value '{}'", word));
+      fail(row.element(), "no value '{}'", word);
     }
     if (end == list.npos) return numbers;
     return numbers + list[end] + numbersOf(row, column, list.substr(end + 1), depth);
   }
 
   std::string numberOf(const Row& row, const Column& column, std::string_view word) const {
-    const auto integer = parse<int>(word);
+    const auto integer = engine::parseInt(word);
     if (column.target.empty() || (integer && *integer < 0)) {
-      if (integer || (column.type == CellType::Float && parse<float>(word))) {
-        return std::string(word);
-      }
-      m_files.fail(row.node(), fmt::format("'{}' takes numbers, not '{}'", column.name, word));
+      const bool fits = integer || (column.type == CellType::Float && engine::parseFloat(word));
+      if (!fits) fail(row.element(), "'{}' takes numbers, not '{}'", column.name, word);
+      return std::string(word);
     }
-    const Index& target = m_indexes.at(column.target);
+    const Table& target = m_tables.at(column.target);
     if (integer && target.ids.contains(*integer)) return std::string(word);
-    if (const auto named = target.idByKey.find(word); named != target.idByKey.end()) {
-      return std::to_string(named->second);
-    }
-    m_files.fail(row.node(), fmt::format("{} has no row '{}'", column.target, word));
-  }
-
-  // Writing
-
-  void fill(Node element, const Row& row, const std::vector<Column>& columns,
-            const char* language) const {
-    for (const Column& column : columns) {
-      element.append_attribute(column.name) = cell(row, column, language).c_str();
-    }
+    const auto named = target.idByKey.find(word);
+    if (named == target.idByKey.end())
+      fail(row.element(), "{} has no row '{}'", column.target, word);
+    return std::to_string(named->second);
   }
 
   /// A row's items are those of the nearest layer that has any.
   std::vector<Row> itemsOf(const Row& row) const {
-    const auto holder =
-        std::ranges::find_if(row.layers, [](Node layer) { return !layer.child("item").empty(); });
-    if (holder == row.layers.end()) m_files.fail(row.node(), "the row needs an <item>");
+    const auto holder = std::ranges::find_if(
+        row.layers, [](const Element* layer) { return childOf(*layer, "item") != nullptr; });
+    if (holder == row.layers.end()) fail(row.element(), "the row needs an <item>");
     std::vector<Row> items;
-    for (Node item : holder->children("item")) {
-      items.push_back({layersOf(item, row.layers), static_cast<int>(items.size())});
+    for (const Element& child : (*holder)->children) {
+      if (child.tag != "item") continue;
+      items.push_back({layersOf(child, row.layers), static_cast<int>(items.size())});
     }
     return items;
   }
 
-  pugi::xml_document build(const TableLayout& layout, const char* language) {
+  pugi::xml_document build(const TableLayout& layout, std::string_view language) const {
+    const auto fill = [&](pugi::xml_node node, const Row& row, const std::vector<Column>& columns) {
+      for (const Column& column : columns) {
+        node.append_attribute(column.name) = cell(row, column, language).c_str();
+      }
+    };
     pugi::xml_document document;
-    Node root = document.append_child(layout.root);
-    for (const Row& row : m_rows[layout.name]) {
-      Node element = root.append_child(layout.row);
-      fill(element, row, layout.columns, language);
+    auto root = document.append_child(layout.root);
+    for (const Row& row : m_tables.at(layout.name).rows) {
+      auto node = root.append_child(layout.row);
+      fill(node, row, layout.columns);
       if (!layout.item) continue;
       for (const Row& item : itemsOf(row)) {
         checkNames(layout, item);
-        fill(element.append_child(layout.item), item, layout.itemColumns, language);
+        fill(node.append_child(layout.item), item, layout.itemColumns);
       }
     }
     return document;
   }
 
-  XmlFiles m_files;
-  NodesByName m_values;
-  NodesByName m_presets;
-  NodesByName m_defaults;
-  std::map<std::string_view, std::vector<Row>> m_rows;
-  std::map<std::string_view, Index> m_indexes;
+  std::vector<Element> m_entries;
+  ElementsByName m_values;
+  ElementsByName m_presets;
+  ElementsByName m_defaults;
+  std::map<std::string_view, Table> m_tables;
 };
 
 void buildMessages(const fs::path& source, const fs::path& folder) {
-  const XmlFiles files(source, "Msg");
   pugi::xml_document labels;
   pugi::xml_document codeMessages;
   labels.append_child("Msg");
   codeMessages.append_child("Msg");
 
-  std::map<std::string, Node> seen;
-  for (Node entry : files.entries()) {
-    const std::string key = entry.attribute("key").value();
-    if (!isNamed(entry, "Item") || key.empty()) files.fail(entry, "expected <Item key=\"...\">");
-    if (const auto [first, isNew] = seen.emplace(key, entry); !isNew) {
-      files.fail(entry, fmt::format("'{}' is already at {}", key, files.placeOf(first->second)));
-    }
+  const auto entries = readEntries(source, "Msg");
+  ElementsByName seen;
+  for (const Element& entry : entries) {
+    if (entry.tag != "Item") fail(entry, "expected <Item>");
+    define(seen, entry, "key");
+    const auto& key = entry.require("key");
     auto& document = key.starts_with(kCodeMessagePrefix) ? codeMessages : labels;
-    Node item = document.document_element().append_child("Item");
+    auto item = document.document_element().append_child("Item");
     item.append_attribute("id") = key.c_str();
-    for (const char* language : kLanguages) {
+    for (const auto language : kLanguages) {
       item.append_attribute(fmt::format("content_{}", language).c_str()) =
-          translation(files, entry, language).c_str();
+          translation(entry, language).c_str();
     }
   }
-  saveXml(labels, folder / "msg.xml");
-  saveXml(codeMessages, folder / "costonMsg.xml");
+  save(labels, folder / "msg.xml");
+  save(codeMessages, folder / "costonMsg.xml");
 }
 
 }  // namespace

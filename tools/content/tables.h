@@ -5,7 +5,7 @@
 namespace tools {
 
 /// Turns `<content>/tables` and `<content>/messages` into the files that the game loads from
-/// `<out>/xmlData`. Throws `std::runtime_error`, naming file and line, at the first mistake.
+/// `<out>/xmlData`. Throws `engine::ContentError`, naming file and line, at the first mistake.
 void buildTables(const std::filesystem::path& content, const std::filesystem::path& out);
 
 }  // namespace tools
