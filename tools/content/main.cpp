@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "tools/content/music.h"
+#include "tools/content/sounds.h"
 #include "tools/content/tables.h"
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 using Step = void (*)(const std::filesystem::path& content, const std::filesystem::path& out);
 
 const std::map<std::string_view, Step> kSteps = {
+    {"music", tools::buildMusic},
+    {"sounds", tools::buildSounds},
     {"tables", tools::buildTables},
 };
 
