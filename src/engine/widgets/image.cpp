@@ -4,6 +4,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
+#include "engine/widgets/button.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,7 @@ Rect filledPart(Rect rect, Image::Edge from, float amount) {
 void Image::describe(Schema& schema) {
   Graphic::describe(schema);
   schema.field("sprite", &Image::sprite)
+      .field("disabledSprite", &Image::disabledSprite)
       .field("preserveAspect", &Image::preserveAspect)
       .field("greyed", &Image::greyed)
       .field("additive", &Image::additive)
@@ -59,6 +61,11 @@ void Image::setNativeSize() {
   if (sprite) node().setSize(sprite.size());
 }
 
+const Sprite& Image::shownSprite() const {
+  const Button* button = disabledSprite ? node().get<Button>() : nullptr;
+  return button && !button->interactable ? disabledSprite : sprite;
+}
+
 void Image::draw(Painter& painter) const {
   Rect rect = node().rect();
   if (rect.empty() || m_fillAmount == 0) return;
@@ -69,9 +76,9 @@ void Image::draw(Painter& painter) const {
   if (!sprite) {
     painter.rectangle(shown, brush);
   } else if (m_fillAmount < 1) {
-    painter.clipped(shown).sprite(sprite, rect, brush);
+    painter.clipped(shown).sprite(shownSprite(), rect, brush);
   } else {
-    painter.sprite(sprite, rect, brush);
+    painter.sprite(shownSprite(), rect, brush);
   }
 }
 

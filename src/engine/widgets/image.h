@@ -15,6 +15,8 @@ class Image : public Graphic {
   static void describe(Schema& schema);
 
   Sprite sprite;
+  /// If there is one, it is shown instead while the node's button is not interactable.
+  Sprite disabledSprite;
   /// Shows the picture as large as fits without distorting it.
   bool preserveAspect = false;
   /// Drains the picture's colours.
@@ -36,6 +38,8 @@ class Image : public Graphic {
   void onCreate() override;
 
  private:
+  const Sprite& shownSprite() const;
+
   float m_fillAmount = 1;
 };
 
