@@ -8,4 +8,5 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_path(TWEENY_INCLUDE_DIR tweeny/easing.h REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET pixman-1 freetype2 harfbuzz)

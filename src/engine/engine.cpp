@@ -4,7 +4,11 @@
 
 #include "engine/io/clock.h"
 #include "engine/io/random.h"
+#include "engine/io/input.h"
+#include "engine/render/picture.h"
 #include "engine/scene/schema.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/widget_system.h"
 
 namespace engine {
 namespace {
@@ -33,16 +37,20 @@ Engine::Engine(SystemInfo info, Devices devices, const Registry& registry)
       m_devices(devices),
       m_registry(registry),
       m_resources({m_info.contentFolder / "assets", m_info.contentFolder / "built"}),
-      m_settings(m_info.dataFolder / "settings.xml") {}
+      m_settings(m_info.dataFolder / "settings.xml"),
+ m_art(std::make_unique<ArtLibrary>()), m_input(std::make_unique<Input>([](Vec2 point) { return graphicAt(point) != nullptr; })), m_widgets(std::make_unique<WidgetSystem>()) {}
 
 Engine::~Engine() {
   m_scene.clear();
 }
 
 void Engine::step() {
+  m_input->beginFrame();
   m_scene.beginFrame();
+  m_widgets->deliverEvents();
   m_scene.update();
   m_scene.endFrame();
+  m_widgets->arrange();
 }
 
 void Engine::suspend() {
@@ -62,6 +70,18 @@ Clock& clock() {
 Random& random() {
   return running().m_devices.random;
 }
+Screen& screen() {
+  return running().m_devices.screen;
+}
+Fonts& fonts() {
+  return running().m_devices.fonts;
+}
+Speaker& speaker() {
+  return running().m_devices.speaker;
+}
+WebTransport& webTransport() {
+  return running().m_devices.web;
+}
 const Registry& registry() {
   return running().m_registry;
 }
@@ -73,6 +93,15 @@ Settings& settings() {
 }
 PrefabLibrary& prefabLibrary() {
   return running().m_prefabs;
+}
+ArtLibrary& artLibrary() {
+  return *running().m_art;
+}
+Input& input() {
+  return *running().m_input;
+}
+WidgetSystem& widgets() {
+  return *running().m_widgets;
 }
 Scene& scene() {
   return running().m_scene;

@@ -11,13 +11,24 @@
 namespace engine {
 
 class Clock;
+class Fonts;
+class Input;
 class Random;
 class Registry;
+class Screen;
+class Speaker;
+class WebTransport;
+class WidgetSystem;
+struct ArtLibrary;
 
 /// The outside world. The program passes the real one, a test whichever stand-ins it needs.
 struct Devices {
   Clock& clock;
   Random& random;
+  Screen& screen;
+  Fonts& fonts;
+  Speaker& speaker;
+  WebTransport& web;
 };
 
 /// Owns the services and steps the frame. One exists at a time, and functions such as `scene()` and
@@ -42,10 +53,17 @@ class Engine {
   friend void requestQuit();
   friend Clock& clock();
   friend Random& random();
+  friend Screen& screen();
+  friend Fonts& fonts();
+  friend Speaker& speaker();
+  friend WebTransport& webTransport();
   friend const Registry& registry();
   friend Resources& resources();
   friend Settings& settings();
   friend PrefabLibrary& prefabLibrary();
+  friend ArtLibrary& artLibrary();
+  friend Input& input();
+  friend WidgetSystem& widgets();
   friend Scene& scene();
 
   /// Makes this the engine that the accessors reach, for as long as any member exists.
@@ -61,6 +79,9 @@ class Engine {
   Resources m_resources;
   Settings m_settings;
   PrefabLibrary m_prefabs;
+  std::unique_ptr<ArtLibrary> m_art;
+  std::unique_ptr<Input> m_input;
+  std::unique_ptr<WidgetSystem> m_widgets;
   Scene m_scene;
   bool m_quitRequested = false;
 };

@@ -40,6 +40,7 @@ struct Rect {
   bool empty() const { return max.x <= min.x || max.y <= min.y; }
   bool contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
   Rect intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+  Rect united(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
   bool operator==(const Rect&) const = default;
 };
 

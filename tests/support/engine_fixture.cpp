@@ -41,7 +41,7 @@ EngineTest::EngineTest()
 void EngineTest::restartEngine() {
   m_engine.reset();
   m_engine =
-      std::make_unique<engine::Engine>(m_info, engine::Devices{m_clock, m_random}, m_registry);
+      std::make_unique<engine::Engine>(m_info, m_devices.with(m_clock, m_random), m_registry);
 }
 
 void EngineTest::step(int frames) {

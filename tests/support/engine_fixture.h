@@ -12,6 +12,7 @@
 #include "engine/io/clock.h"
 #include "engine/io/log.h"
 #include "engine/io/random.h"
+#include "engine/platform/headless.h"
 #include "engine/scene/schema.h"
 
 namespace support {
@@ -66,6 +67,7 @@ class EngineTest : public testing::Test {
   engine::SystemInfo m_info;
   engine::VirtualClock m_clock;
   engine::ScriptedRandom m_random;
+  engine::HeadlessDevices m_devices;
   engine::Registry m_registry;
   std::unique_ptr<engine::Engine> m_engine;
 };

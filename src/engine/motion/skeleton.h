@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/graphic.h"
 #include "engine/scene/signal.h"
@@ -14,6 +14,7 @@ namespace engine {
 struct FieldText;
 struct Rig;
 struct RigAnimation;
+struct XmlElement;
 
 /// The bones and animations of a skeleton file (docs/content.md). Cheap to copy.
 class SkeletonData {
@@ -87,8 +88,10 @@ class Skeleton final : public Graphic {
   void onEnable() override;
   void onUpdate() override;
 
+  void checkAnimation(const XmlElement& element);
   Playback playbackOf(std::string_view name, bool loop) const;
-  void advance(float seconds);
+  /// Answers whether a pass has ended.
+  bool advance(float seconds);
   void stepFade(float seconds);
   Routine fadeLater(float from, float to, float time, float delay);
 
@@ -96,7 +99,7 @@ class Skeleton final : public Graphic {
   std::string m_defaultAnimation;
   bool m_loopsDefault = true;
   Playback m_current;
-  std::deque<Playback> m_queue;
+  std::vector<Playback> m_queue;
 
   /// Whether a fade is running.
   bool m_dofade = false;

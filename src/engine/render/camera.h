@@ -29,6 +29,8 @@ class Camera final : public Component {
     int downSample = 2;
     float spread = 3;
     int iterations = 3;
+
+    bool operator==(const Blur&) const = default;
   };
   Blur blur;
 

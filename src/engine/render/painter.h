@@ -18,6 +18,8 @@ struct Brush {
   bool greyed = false;
   /// Adds light to what is behind it.
   bool additive = false;
+
+  bool operator==(const Brush&) const = default;
 };
 
 /// What a graphic draws with, in its node's own space with y up. Whatever is empty, transparent or

@@ -84,6 +84,17 @@ struct File {
   }
 };
 
+std::unique_ptr<File> parseFile(const std::string& path, std::string text) {
+  auto file = std::make_unique<File>();
+  file->path = path;
+  file->text = std::move(text);
+  if (const auto result = file->document.load_string(file->text.c_str()); !result) {
+    file->fail(result.offset, result.description());
+  }
+  file->indexIds(file->document.document_element());
+  return file;
+}
+
 /// A node together with the file in which its references are looked up.
 struct Element {
   const File* file = nullptr;
@@ -125,6 +136,16 @@ struct Element {
   }
 };
 
+SvgPicture pictureOf(const Element& target, std::string text) {
+  SvgPicture picture{.text = std::move(text), .size = target.canvasSize()};
+  const auto pivot = target.root().numbers("data-pivot", 2);
+  picture.pivot = pivot.empty() ? picture.size / 2.0f : glm::vec2(pivot[0], pivot[1]);
+  if (const auto slice = target.root().numbers("data-slice", 4); !slice.empty()) {
+    picture.slice = {slice[0], slice[1], slice[2], slice[3]};
+  }
+  return picture;
+}
+
 }  // namespace
 
 /// The parsed files.
@@ -155,14 +176,7 @@ class SvgSource::Library {
     auto text = m_reader(path);
     if (!text) return nullptr;
 
-    auto file = std::make_unique<File>();
-    file->path = path;
-    file->text = std::move(*text);
-    if (const auto result = file->document.load_string(file->text.c_str()); !result) {
-      file->fail(result.offset, result.description());
-    }
-    file->indexIds(file->document.document_element());
-    return (m_files[path] = std::move(file)).get();
+    return (m_files[path] = parseFile(path, std::move(*text))).get();
   }
 
   Reader m_reader;
@@ -427,13 +441,13 @@ SvgPicture SvgSource::compose(std::string_view spritePath) {
   const auto target = m_library->find(spritePath);
   if (!target) throw std::runtime_error(fmt::format("picture \"{}\" not found", spritePath));
 
-  SvgPicture picture{.text = Composer(*m_library).write(*target), .size = target->canvasSize()};
-  const auto pivot = target->root().numbers("data-pivot", 2);
-  picture.pivot = pivot.empty() ? picture.size / 2.0f : glm::vec2(pivot[0], pivot[1]);
-  if (const auto slice = target->root().numbers("data-slice", 4); !slice.empty()) {
-    picture.slice = {slice[0], slice[1], slice[2], slice[3]};
-  }
-  return picture;
+  return pictureOf(*target, Composer(*m_library).write(*target));
+}
+
+SvgPicture SvgSource::composeText(const std::string& name, std::string text) {
+  const auto file = parseFile(name, std::move(text));
+  const Element root{file.get(), file->document.document_element()};
+  return pictureOf(root, Composer(*m_library).write(root));
 }
 
 bool SvgSource::exists(std::string_view spritePath) {

@@ -37,6 +37,9 @@ class SvgSource {
   /// Throws std::runtime_error naming the file and line of a mistake.
   SvgPicture compose(std::string_view spritePath);
 
+  /// The same for a file that is given as text and not kept; `name` stands in error messages.
+  SvgPicture composeText(const std::string& name, std::string text);
+
   /// Whether the file "path", or the element "path#id", is there. Throws if the file is malformed.
   bool exists(std::string_view spritePath);
 

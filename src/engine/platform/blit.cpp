@@ -1,0 +1,151 @@
+#include "engine/platform/blit.h"
+
+#include <algorithm>
+
+#include <pixman.h>
+
+#include "engine/platform/handle.h"
+
+namespace engine {
+namespace {
+
+using PixmanImage = Handle<pixman_image_t, pixman_image_unref>;
+
+PixmanImage imageOf(const Bitmap& bitmap, bool ignoresAlpha) {
+  return PixmanImage(pixman_image_create_bits(
+      ignoresAlpha ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, bitmap.size.x, bitmap.size.y,
+      const_cast<Pixel*>(bitmap.pixels.data()), bitmap.size.x * static_cast<int>(sizeof(Pixel))));
+}
+
+PixmanImage solid(Pixel pixel) {
+  const auto wide = [pixel](int shift) {
+    return static_cast<std::uint16_t>((pixel >> shift & 0xff) * 0x101);
+  };
+  const pixman_color_t color{wide(16), wide(8), wide(0), wide(24)};
+  return PixmanImage(pixman_image_create_solid_fill(&color));
+}
+
+pixman_fixed_t fixed(float value) {
+  constexpr float kFarthest = 30000;
+  return static_cast<pixman_fixed_t>(
+      std::lround(std::clamp(value, -kFarthest, kFarthest) * pixman_fixed_1));
+}
+
+/// Lays `source`, from its point `from` on, over `area`.
+void lay(const Blit& blit, pixman_image_t* source, pixman_image_t* mask, glm::ivec2 from,
+         const Rect& area, pixman_image_t* target) {
+  const glm::ivec2 to(area.min);
+  const glm::ivec2 size(area.size());
+  pixman_image_composite32(blit.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source, mask, target,
+                           from.x, from.y, 0, 0, to.x, to.y, size.x, size.y);
+}
+
+bool isPlainCopy(const Affine& place) {
+  return place == Affine{.origin = glm::round(place.origin)};
+}
+
+void drawBitmap(const Bitmap& bitmap, const Blit& blit, const Rect& area, pixman_image_t* target) {
+  const bool upright = isUpright(blit.place);
+  const PixmanImage source = imageOf(bitmap, bitmap.opaque && upright);
+  const PixmanImage fade = blit.color >> 24 == 0xff ? nullptr : solid(blit.color);
+  if (isPlainCopy(blit.place)) {
+    lay(blit, source.get(), fade.get(), area.min - blit.place.origin, area, target);
+    return;
+  }
+
+  const Affine back = blit.place.inverse() * Affine{.origin = blit.area.min};
+  const pixman_transform_t transform{{{fixed(back.x.x), fixed(back.y.x), fixed(back.origin.x)},
+                                      {fixed(back.x.y), fixed(back.y.y), fixed(back.origin.y)},
+                                      {0, 0, pixman_fixed_1}}};
+  pixman_image_set_transform(source.get(), &transform);
+  pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  // Upright edges stay hard, so that neighbouring tiles meet without a seam.
+  pixman_image_set_repeat(source.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+  lay(blit, source.get(), fade.get(), area.min - blit.area.min, area, target);
+}
+
+void drawTriangles(const Blit& blit, const Rect& area, pixman_image_t* target) {
+  const auto corner = [&](std::size_t i) {
+    const Vec2 point = blit.triangles[i] - area.min;
+    return pixman_point_fixed_t{fixed(point.x), fixed(point.y)};
+  };
+  std::vector<pixman_triangle_t> triangles;
+  for (std::size_t i = 0; i + 2 < blit.triangles.size(); i += 3) {
+    triangles.push_back({corner(i), corner(i + 1), corner(i + 2)});
+  }
+  const glm::ivec2 size(area.size());
+  const PixmanImage cover(pixman_image_create_bits(PIXMAN_a8, size.x, size.y, nullptr, 0));
+  pixman_add_triangles(cover.get(), 0, 0, static_cast<int>(triangles.size()), triangles.data());
+  lay(blit, solid(blit.color).get(), cover.get(), {}, area, target);
+}
+
+bool hides(const Blit& blit, const Rect& area) {
+  const bool solidInside =
+      blit.bitmap ? blit.bitmap->opaque && isUpright(blit.place) : blit.triangles.empty();
+  return solidInside && blit.color >> 24 == 0xff && !blit.additive &&
+         blit.area.intersection(area) == area;
+}
+
+}  // namespace
+
+bool isUpright(const Affine& place) {
+  constexpr float kSlant = 1e-4f;
+  return std::abs(place.x.y) <= kSlant * std::abs(place.x.x) &&
+         std::abs(place.y.x) <= kSlant * std::abs(place.y.y);
+}
+
+Rect rounded(const Rect& rect) {
+  // Off the exact half, which layouts often hit and the last bit of a float would decide.
+  constexpr float kBias = 0.51f;
+  return {glm::floor(rect.min + kBias), glm::floor(rect.max + kBias)};
+}
+
+Rect grown(const Rect& rect) {
+  return {glm::floor(rect.min), glm::ceil(rect.max)};
+}
+
+void composite(std::span<const Blit> blits, const Rect& limit, Bitmap& target) {
+  const PixmanImage image = imageOf(target, false);
+  const Rect inside = limit.intersection(target.bounds());
+  // Whatever lies under a backdrop is not drawn.
+  std::size_t first = blits.size();
+  while (first > 0 && !hides(blits[--first], inside)) {
+  }
+
+  for (const Blit& blit : blits.subspan(first)) {
+    const Rect area = blit.area.intersection(inside);
+    if (area.empty()) continue;
+    if (blit.bitmap) {
+      drawBitmap(*blit.bitmap, blit, area, image.get());
+    } else if (!blit.triangles.empty()) {
+      drawTriangles(blit, area, image.get());
+    } else {
+      lay(blit, solid(blit.color).get(), nullptr, {}, area, image.get());
+    }
+  }
+}
+
+void stretch(const Bitmap& source, const Rect& from, Bitmap& target, const Rect& to) {
+  if (from.empty() || to.empty()) return;
+  const Blit blit{.place = Affine::of(to.min, to.size() / from.size()), .area = to};
+  drawBitmap(crop(source, from), blit, to, imageOf(target, false).get());
+}
+
+Rect changedArea(std::span<const Blit> before, std::span<const Blit> after) {
+  while (!before.empty() && !after.empty() && before.back() == after.back()) {
+    before = before.first(before.size() - 1);
+    after = after.first(after.size() - 1);
+  }
+  Rect changed;
+  const auto include = [&](std::span<const Blit> blits, std::size_t i) {
+    if (i < blits.size()) changed = changed.empty() ? blits[i].area : changed.united(blits[i].area);
+  };
+  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
+    include(before, i);
+    include(after, i);
+  }
+  return changed;
+}
+
+}  // namespace engine

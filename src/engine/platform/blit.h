@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/platform/bitmap.h"
+
+namespace engine {
+
+/// One step of drawing, in a target's pixels: a bitmap, triangles, or else all of `area`.
+struct Blit {
+  std::shared_ptr<const Bitmap> bitmap;
+  /// From the bitmap's pixels to the target's.
+  Affine place;
+  std::vector<Vec2> triangles;
+  /// In whole pixels; nothing is drawn outside it.
+  Rect area;
+  /// Of a bitmap, only the alpha counts.
+  Pixel color = 0xffffffff;
+  bool additive = false;
+
+  bool operator==(const Blit&) const = default;
+};
+
+/// Whether the axes stay level and plumb.
+bool isUpright(const Affine& place);
+/// The nearest whole pixels.
+Rect rounded(const Rect& rect);
+/// The whole pixels that it touches.
+Rect grown(const Rect& rect);
+
+/// Draws on the processor, and only inside `limit`.
+void composite(std::span<const Blit> blits, const Rect& limit, Bitmap& target);
+/// Blends the part `from` of `source` over the part `to` of `target`; both are in whole pixels.
+void stretch(const Bitmap& source, const Rect& from, Bitmap& target, const Rect& to);
+
+/// A rectangle around all pixels in which the two drawings can differ.
+Rect changedArea(std::span<const Blit> before, std::span<const Blit> after);
+
+}  // namespace engine

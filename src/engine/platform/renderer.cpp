@@ -1,0 +1,134 @@
+#include "engine/platform/renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+/// The cache holds this many windows' worth of pixels, and at least that many bytes.
+constexpr std::size_t kCachedWindows = 7;
+constexpr std::size_t kLeastCacheBytes = 24 << 20;
+/// The blur works on pixels of this many logical ones.
+constexpr float kBlurPixel = 2;
+/// A piece that is closer than this to a whole pixel is drawn on it.
+constexpr float kSnapDistance = 0.06f;
+
+Vec2 nearestPixel(Vec2 point) {
+  return rounded({point, point}).min;
+}
+
+/// Pixels to a unit along each axis, negative where an upright item is mirrored.
+Vec2 scaleOf(const Affine& place) {
+  if (isUpright(place)) return {place.x.x, place.y.y};
+  return {glm::length(place.x), glm::length(place.y)};
+}
+
+void placeRectangle(const DrawItem& item, Blit& blit) {
+  const Rect bounds = item.place.bounds({{0, 0}, item.size});
+  if (isUpright(item.place)) {
+    blit.area = rounded(bounds);
+    // A hairline must not vanish between two pixels.
+    blit.area.max = glm::max(blit.area.max, blit.area.min + 1.0f);
+    return;
+  }
+  blit.area = grown(bounds);
+  for (const Vec2& corner : {Vec2(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+    blit.triangles.push_back(item.place(corner * item.size));
+  }
+}
+
+/// In logical pixels. Each round reaches one shrunk pixel further than the one before.
+float deviationOf(const Camera::Blur& blur) {
+  constexpr float kDeviationPerReach = 0.6f;
+  const float shrunkPixel = std::exp2(static_cast<float>(blur.downSample));
+  float variance = 0;
+  for (int round = 0; round < blur.iterations; ++round) {
+    const float reach = blur.spread + shrunkPixel * static_cast<float>(round);
+    variance += reach * reach;
+  }
+  return kDeviationPerReach * std::sqrt(variance);
+}
+
+Bitmap drawShrunk(std::vector<Blit> blits, Vec2 fullSize, glm::ivec2 size) {
+  const Affine shrink = Affine::of({}, Vec2(size) / fullSize);
+  for (Blit& blit : blits) {
+    blit.place = shrink * blit.place;
+    blit.area = rounded(shrink.bounds(blit.area));
+    for (Vec2& corner : blit.triangles) corner = shrink(corner);
+  }
+  Bitmap bitmap(size);
+  composite(blits, bitmap.bounds(), bitmap);
+  return bitmap;
+}
+
+}  // namespace
+
+Rect Renderer::update(RasterCache::Effort effort) {
+  collectFrame(m_nextList);
+  if (m_nextList == m_list && !m_cache.usedStandIns()) return {};
+  std::swap(m_list, m_nextList);
+  m_blits.swap(m_lastBlits);
+
+  m_cache.beginFrame(effort);
+  m_blits.assign(1, {.area = {{0, 0}, m_list.size}, .color = pixelOf(m_list.background.withAlpha(1))});
+  const std::span<const DrawItem> items = m_list.items;
+  for (const DrawItem& item : items.first(m_list.blurredCount)) addItem(item);
+  if (m_list.blurredCount > 0) {
+    blurBackdrop();
+  } else {
+    m_backdrop = {};
+  }
+  for (const DrawItem& item : items.subspan(m_list.blurredCount)) addItem(item);
+
+  const auto windowBytes = static_cast<std::size_t>(m_list.size.x * m_list.size.y) * sizeof(Pixel);
+  m_cache.endFrame(std::max(kLeastCacheBytes, kCachedWindows * windowBytes));
+  return changedArea(m_lastBlits, m_blits).intersection({{0, 0}, m_list.size});
+}
+
+void Renderer::addItem(const DrawItem& item) {
+  Blit blit{.color = pixelOf(item.brush.color), .additive = item.brush.additive};
+  if (std::holds_alternative<RectangleShape>(item.shape)) {
+    placeRectangle(item, blit);
+  } else if (const auto* mesh = std::get_if<MeshShape>(&item.shape)) {
+    blit.triangles = mesh->corners;
+    blit.area = grown(item.place.bounds({{0, 0}, item.size}));
+  } else {
+    placeRaster(item, blit);
+  }
+  blit.area = blit.area.intersection(rounded(item.clip));
+  if (!blit.area.empty()) m_blits.push_back(std::move(blit));
+}
+
+void Renderer::placeRaster(const DrawItem& item, Blit& blit) {
+  const auto [raster, fits] = m_cache.find(item, scaleOf(item.place));
+  if (raster.bitmap->pixels.empty()) return;
+  const auto* picture = std::get_if<PictureShape>(&item.shape);
+  const bool isPiece = picture && picture->anchor;
+  const bool upright = isUpright(item.place);
+
+  Affine place = item.place;
+  if (isPiece) place.origin += nearestPixel(*picture->anchor) - *picture->anchor;
+  const Vec2 pixel = nearestPixel(place.origin);
+  const bool mayRound = !isPiece || glm::distance(pixel, place.origin) < kSnapDistance;
+
+  blit.bitmap = raster.bitmap;
+  blit.place = fits && upright && mayRound ? Affine{.origin = pixel + raster.corner}
+                                           : place * raster.toItem();
+  const Rect bounds = blit.place.bounds(raster.bitmap->bounds());
+  blit.area = upright ? rounded(bounds) : grown(bounds);
+}
+
+void Renderer::blurBackdrop() {
+  if (m_blits != m_backdrop.blits || m_list.blur != m_backdrop.blur) {
+    Bitmap bitmap = drawShrunk(m_blits, m_list.size, logicalSizeFor(m_list.size) / kBlurPixel);
+    blur(bitmap, deviationOf(m_list.blur) / kBlurPixel);
+    m_backdrop = {m_blits, m_list.blur, std::make_shared<Bitmap>(std::move(bitmap))};
+  }
+  m_blits.assign(1, {.bitmap = m_backdrop.bitmap,
+                     .place = Affine::of({}, Vec2(m_list.size) / Vec2(m_backdrop.bitmap->size)),
+                     .area = {{0, 0}, m_list.size}});
+}
+
+}  // namespace engine

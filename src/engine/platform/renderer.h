@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/blit.h"
+#include "engine/platform/raster_cache.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Turns the scene into blits, for whatever draws them.
+class Renderer {
+ public:
+  explicit Renderer(SystemFonts& fonts) : m_cache(fonts) {}
+
+  /// Looks at the scene, and answers the part of the window that is no longer as it was in the last
+  /// call. That is empty, and costs next to nothing, when nothing visible has changed.
+  Rect update(RasterCache::Effort effort = RasterCache::Effort::Timely);
+
+  /// They cover the whole window.
+  std::span<const Blit> blits() const { return m_blits; }
+  glm::ivec2 size() const { return m_list.size; }
+  const RasterCache& cache() const { return m_cache; }
+
+ private:
+  void addItem(const DrawItem& item);
+  void placeRaster(const DrawItem& item, Blit& blit);
+  void blurBackdrop();
+
+  RasterCache m_cache;
+  DrawList m_list;
+  DrawList m_nextList;
+  std::vector<Blit> m_blits;
+  std::vector<Blit> m_lastBlits;
+
+  /// The blurred picture is made again only when what it was made from changes.
+  struct Backdrop {
+    std::vector<Blit> blits;
+    Camera::Blur blur;
+    std::shared_ptr<const Bitmap> bitmap;
+  };
+  Backdrop m_backdrop;
+};
+
+}  // namespace engine

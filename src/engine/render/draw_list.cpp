@@ -1,0 +1,115 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/graphic.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
+
+namespace engine {
+namespace {
+
+/// Gathers the graphics outside all canvases. Only those that draw something in view are sorted.
+class WorldCollector {
+ public:
+  WorldCollector(const Camera& camera, const Rect& window) : m_camera(camera), m_window(window) {}
+
+  void visit(const Node& node, const Affine& parentToPixels, float parentDepth, bool overlay) {
+    if (!node.isActive() || isCanvas(node)) return;
+    const Affine toPixels = parentToPixels * node.toParent();
+    const float depth = parentDepth + node.localPosition().z;
+    overlay = overlay || node.layer() == m_camera.overlayLayer;
+
+    for (const auto& component : node.components()) {
+      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+        draw(*graphic, toPixels, depth, overlay);
+      }
+    }
+    for (const auto& child : node.childList()) visit(*child, toPixels, depth, overlay);
+  }
+
+  void moveInto(DrawList& list) {
+    std::ranges::sort(m_runs, {}, [](const Run& run) {
+      return std::tuple(run.overlay, run.layer, run.order, -run.depth, run.begin);
+    });
+    for (const Run& run : m_runs) {
+      std::move(m_unsorted.items.begin() + run.begin, m_unsorted.items.begin() + run.end,
+                std::back_inserter(list.items));
+      if (m_camera.blur.enabled && !run.overlay) list.blurredCount = list.items.size();
+    }
+  }
+
+ private:
+  /// The items of one graphic.
+  struct Run {
+    bool overlay;
+    SortingLayer layer;
+    int order;
+    float depth;
+    std::ptrdiff_t begin;
+    std::ptrdiff_t end;
+  };
+
+  static bool isCanvas(const Node& node) {
+    return std::ranges::any_of(node.components(), [](const auto& component) {
+      return dynamic_cast<const Canvas*>(component.get()) != nullptr;
+    });
+  }
+
+  void draw(const Graphic& graphic, const Affine& toPixels, float depth, bool overlay) {
+    if (!graphic.isRunning() || !graphic.visible || graphic.color.a <= 0) return;
+    const std::ptrdiff_t begin = std::ssize(m_unsorted.items);
+    Painter painter(m_unsorted, {toPixels, m_window, 1 / kPixelsPerUnit, graphic.color});
+    graphic.draw(painter);
+    if (const std::ptrdiff_t end = std::ssize(m_unsorted.items); end > begin) {
+      m_runs.push_back({overlay, graphic.sortingLayer, graphic.sortingOrder, depth, begin, end});
+    }
+  }
+
+  const Camera& m_camera;
+  Rect m_window;
+  DrawList m_unsorted;
+  std::vector<Run> m_runs;
+};
+
+void collectWorld(const Camera& camera, const Affine& screenToPixels, DrawList& list) {
+  Affine toPixels = screenToPixels * camera.worldToScreen();
+  toPixels.origin += screenToPixels.direction(camera.viewportOffset * screenSize());
+  // The world pans by whole pixels, or its sprites, each rounded by itself, would tremble.
+  toPixels.origin = glm::round(toPixels.origin);
+
+  WorldCollector collector(camera, {{0, 0}, list.size});
+  for (const auto& top : scene().root().childList()) collector.visit(*top, toPixels, 0, false);
+  collector.moveInto(list);
+}
+
+void collectCanvas(const Canvas& canvas, const Affine& screenToPixels, DrawList& list) {
+  const Rect wholeScreen{{0, 0}, screenSize()};
+  forEachGraphic(canvas, [&](const Graphic& graphic, const GraphicPose& pose) {
+    const Rect clip = pose.clip.intersection(wholeScreen);
+    if (clip.empty() || graphic.color.a <= 0) return;
+    Painter painter(list, {screenToPixels * pose.toWorld, screenToPixels.bounds(clip), 1,
+                           graphic.color * pose.tint});
+    graphic.draw(painter);
+  });
+}
+
+}  // namespace
+
+void collectFrame(DrawList& list) {
+  const Camera* camera = Camera::main();
+  list.size = screen().pixelSize();
+  list.background = camera ? camera->background : kBlack;
+  list.blur = camera && camera->blur.enabled ? camera->blur : Camera::Blur{};
+  list.blurredCount = 0;
+  list.items.clear();
+
+  const Vec2 scale = Vec2(list.size) / screenSize();
+  const Affine screenToPixels = Affine::of(Vec2(0, list.size.y), {scale.x, -scale.y});
+  if (camera) collectWorld(*camera, screenToPixels, list);
+  for (const Canvas* canvas : canvasesInOrder()) collectCanvas(*canvas, screenToPixels, list);
+}
+
+}  // namespace engine

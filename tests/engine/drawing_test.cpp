@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "engine/motion/tween.h"
+#include "engine/platform/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/collider.h"
+#include "engine/widgets/image.h"
+#include "tests/support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kRed = 0xffff0000;
+constexpr Pixel kGreen = 0xff00ff00;
+constexpr Pixel kBlue = 0xff0000ff;
+constexpr Pixel kWhitePixel = 0xffffffff;
+
+/// A camera at the origin, and a window in which a world unit is 100 pixels.
+class DrawingTest : public support::EngineTest {
+ protected:
+  DrawingTest() : m_camera(make(R"(<node><Camera/></node>)").require<Camera>()) {
+    m_devices.screen.size = {960, 540};
+    providePicture("white", R"(<rect width="100" height="100" fill="#fff"/>)");
+    providePicture("disc", R"(<circle cx="50" cy="50" r="20" fill="#fff"/>)");
+    providePicture("quarters", R"(<rect width="100" height="100" fill="#00f"/>
+                                  <rect width="50" height="50" fill="#f00"/>)");
+  }
+
+  static void providePicture(const std::string& name, std::string_view shapes,
+                             std::string_view attributes = "") {
+    resources().provide(name + ".svg", fmt::format(R"(<svg width="100" height="100" {}>{}</svg>)",
+                                                   attributes, shapes));
+  }
+
+  static Node& sprite(std::string_view nodeAttributes, std::string_view fields) {
+    return make(fmt::format("<node {}><SpriteRenderer {}/></node>", nodeAttributes, fields));
+  }
+
+  /// The pixel so far right of and above the middle of the window.
+  Pixel pixelAt(int x = 0, int y = 0) {
+    const Bitmap shot = m_devices.screenshot();
+    return shot.row(shot.size.y / 2 - y)[static_cast<std::size_t>(shot.size.x / 2 + x)];
+  }
+
+  Camera& m_camera;
+  Renderer m_renderer{m_devices.fonts};
+};
+
+TEST_F(DrawingTest, TheWorldIsSortedByOverlayLayerOrderAndDepthUnderTheCanvases) {
+  // Each is made before those that it covers, so the order of the tree would get it wrong.
+  const std::vector<std::pair<Node*, Pixel>> frontToBack{
+      {&make(R"(<node><Canvas/><node size="9,9"><Image color="#010101"/></node></node>)"), 1},
+      {&sprite(R"(layer="baattleview" at="0,0,9")", R"(sprite="white" color="#020202")"), 2},
+      {&sprite(R"(at="0,0,8")", R"(sprite="white" color="#030303" sortingLayer="Unit")"), 3},
+      {&sprite(R"(at="0,0,7")", R"(sprite="white" color="#040404" sortingOrder="5")"), 4},
+      {&make(R"(<node at="0,0,-3"><node at="0,0,1">
+                  <SpriteRenderer sprite="white" color="#050505"/></node></node>)"),
+       5},
+      {&sprite(R"(at="0,0,-1")", R"(sprite="white" color="#060606")"), 6},
+  };
+  for (const auto& [node, grey] : frontToBack) {
+    EXPECT_EQ(pixelAt(), 0xff000000 | grey * 0x010101);
+    node->setActive(false);
+  }
+}
+
+TEST_F(DrawingTest, OnlyWhatChangesInSightIsDrawnAgain) {
+  Node& seen = sprite("", R"(sprite="white")");
+  Node& unseen = sprite(R"(at="20,0")", R"(sprite="quarters")");
+  EXPECT_EQ(m_renderer.update(), (Rect{{0, 0}, {960, 540}}));
+  EXPECT_EQ(m_renderer.cache().rasterCount(), 1);
+
+  unseen.setLocalX(30);
+  EXPECT_TRUE(m_renderer.update().empty());
+  seen.setLocalX(1);
+  EXPECT_EQ(m_renderer.update(), (Rect{{430, 220}, {630, 320}}));
+  seen.destroy();
+  EXPECT_EQ(m_renderer.update(), (Rect{{530, 220}, {630, 320}}));
+}
+
+TEST_F(DrawingTest, AGrowingSpriteIsRasterisedAFewTimesAndEndsPixelForPixel) {
+  Node& node = sprite(R"(scale="0.2")", R"(sprite="quarters")");
+  tween::scale(node, 1.23f, 1).ease(Ease::Linear);
+  for (int frame = 0; frame < 63; ++frame) {
+    step();
+    m_renderer.update();
+  }
+  EXPECT_LE(m_renderer.cache().rasterCount(), 6);
+  EXPECT_EQ(m_renderer.blits().back().bitmap->size, glm::ivec2(123, 123));
+  EXPECT_TRUE(m_renderer.update().empty());
+}
+
+TEST_F(DrawingTest, TheCacheStaysBounded) {
+  auto& renderer = sprite("", "").require<SpriteRenderer>();
+  std::vector<Sprite> kept;
+  for (int i = 0; i < 12; ++i) {
+    renderer.sprite = kept.emplace_back(
+        Sprite::fromPixels("big", 1024, 1024, std::vector<std::uint8_t>(4 << 20, 0xff)));
+    m_renderer.update();
+  }
+  EXPECT_LE(m_renderer.cache().bytes(), 24u << 20);
+}
+
+TEST_F(DrawingTest, MirroredTurnedAndCroppedPicturesShowTheRightCorner) {
+  Node& node = sprite("", R"(sprite="quarters")");
+  const std::vector<std::tuple<Vec2, float, glm::ivec2>> redCorners{
+      {{1, 1}, 0, {-25, 25}},   {{-1, 1}, 0, {25, 25}},   {{1, -1}, 0, {-25, -25}},
+      {{1, 1}, 180, {25, -25}}, {{1, 1}, 90, {-25, -25}}, {{-1, 1}, 90, {-25, 25}}};
+  for (const auto& [scale, rotation, corner] : redCorners) {
+    node.setLocalScale(scale);
+    node.setLocalRotation(rotation);
+    EXPECT_EQ(pixelAt(corner.x, corner.y), kRed) << scale.x << "," << scale.y << " " << rotation;
+    EXPECT_EQ(pixelAt(-corner.x, corner.y), kBlue);
+  }
+  Sprite& shown = node.require<SpriteRenderer>().sprite;
+  shown = shown.cropped({{0, 50}, {50, 100}});
+  EXPECT_EQ(pixelAt(20, -20), kRed);
+  EXPECT_NE(pixelAt(30, 0), kBlue);
+}
+
+TEST_F(DrawingTest, NeitherTilesNorTurnedEdgesShowDarkLines) {
+  m_devices.screen.size = {1280, 720};
+  m_camera.node().setPosition(Vec2(0.013f, 0));
+  for (int x = -8; x <= 8; ++x) sprite(fmt::format(R"(at="{},0")", x), R"(sprite="white")");
+  sprite(R"(rotation="20" at="0,0,-1")", R"(sprite="disc")");
+
+  // Pixels of their own size first, then stretched ones in the middle of a zoom.
+  for (const float size : {2.7f, 2.41f}) {
+    m_camera.orthographicSize = size;
+    m_renderer.update();
+    Bitmap shot(m_renderer.size());
+    composite(m_renderer.blits(), shot.bounds(), shot);
+    EXPECT_EQ(std::ranges::count(shot.row(360), kWhitePixel), 1280) << size;
+  }
+}
+
+TEST_F(DrawingTest, BordersKeepTheirWidthWhenAPictureIsStretched) {
+  providePicture("frame", R"(<rect width="100" height="100" fill="#f00"/>
+                             <rect x="10" y="10" width="80" height="80" fill="#0f0"/>)",
+                 R"(data-slice="10,10,10,10")");
+  make(R"(<node><Canvas/><node size="600,40"><Image sprite="frame"/></node></node>)");
+  EXPECT_EQ(pixelAt(-291, 0), kRed);
+  EXPECT_EQ(pixelAt(-290, 0), kGreen);
+  EXPECT_EQ(pixelAt(0, 10), kGreen);
+  EXPECT_EQ(pixelAt(0, 11), kRed);
+}
+
+TEST_F(DrawingTest, TheBlurSparesTheOverlayLayer) {
+  sprite(R"(at="-2,0")", R"(sprite="white")");
+  make(R"(<node layer="baattleview"><node at="2,0"><SpriteRenderer sprite="white"/></node></node>)");
+  m_camera.blur.enabled = true;
+  EXPECT_NE(pixelAt(-152), kWhitePixel);
+  EXPECT_NE(pixelAt(-148), 0xff000000);
+  EXPECT_EQ(pixelAt(150), kWhitePixel);
+  EXPECT_EQ(pixelAt(149), 0xff000000);
+}
+
+TEST_F(DrawingTest, TheScreenIsWidenedOrHeightenedToTheWindow) {
+  EXPECT_EQ(logicalSizeFor({1280, 720}), Vec2(960, 540));
+  EXPECT_EQ(logicalSizeFor({2340, 1080}), Vec2(1170, 540));
+  EXPECT_EQ(logicalSizeFor({1024, 768}), Vec2(960, 720));
+}
+
+TEST_F(DrawingTest, APointOfTheScreenFindsTheNearestColliderWithTheTag) {
+  constexpr auto kDiamond = R"(<node tag="{}" at="3,1,{}">
+                                 <PolygonCollider points="-1,0 0,1 1,0 0,-1"/></node>)";
+  Node& cell = make(fmt::format(kDiamond, "cell", 0));
+  Node& piece = make(fmt::format(kDiamond, "piece", -1));
+  m_camera.node().setPosition(Vec2(3, 1));
+
+  EXPECT_EQ(nodeAt(m_camera.screenToWorld({480 + 90, 270})), &piece);
+  EXPECT_EQ(nodeAt(m_camera.screenToWorld({480 + 90, 270}), "cell"), &cell);
+  EXPECT_EQ(nodeAt(m_camera.screenToWorld({480 + 60, 270 + 60})), nullptr);
+}
+
+TEST_F(DrawingTest, AMissingPictureIsEmptyAndInATemplateAMistake) {
+  EXPECT_FALSE(Sprite::load("nowhere"));
+  EXPECT_FALSE(Sprite::load(""));
+  sprite("", R"(sprite="nowhere")");
+  EXPECT_THAT(m_log.takeErrors(), testing::ElementsAre(testing::HasSubstr("nowhere")));
+}
+
+}  // namespace
+}  // namespace engine
