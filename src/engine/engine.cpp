@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/io/clock.h"
-#include "engine/io/random.h"
 #include "engine/io/input.h"
+#include "engine/io/random.h"
 #include "engine/render/picture.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/canvas.h"
@@ -38,7 +38,9 @@ Engine::Engine(SystemInfo info, Devices devices, const Registry& registry)
       m_registry(registry),
       m_resources({m_info.contentFolder / "assets", m_info.contentFolder / "built"}),
       m_settings(m_info.dataFolder / "settings.xml"),
- m_art(std::make_unique<ArtLibrary>()), m_input(std::make_unique<Input>([](Vec2 point) { return graphicAt(point) != nullptr; })), m_widgets(std::make_unique<WidgetSystem>()) {}
+      m_art(std::make_unique<ArtLibrary>()),
+      m_input(std::make_unique<Input>([](Vec2 point) { return graphicAt(point) != nullptr; })),
+      m_widgets(std::make_unique<WidgetSystem>()) {}
 
 Engine::~Engine() {
   m_scene.clear();

@@ -11,7 +11,6 @@
 #include "engine/scene/schema.h"
 #include "engine/widgets/widget_system.h"
 
-
 namespace engine {
 namespace fs = std::filesystem;
 

@@ -147,7 +147,8 @@ TEST_F(DrawingTest, BordersKeepTheirWidthWhenAPictureIsStretched) {
 
 TEST_F(DrawingTest, TheBlurSparesTheOverlayLayer) {
   sprite(R"(at="-2,0")", R"(sprite="white")");
-  make(R"(<node layer="baattleview"><node at="2,0"><SpriteRenderer sprite="white"/></node></node>)");
+  make(
+      R"(<node layer="baattleview"><node at="2,0"><SpriteRenderer sprite="white"/></node></node>)");
   m_camera.blur.enabled = true;
   EXPECT_NE(pixelAt(-152), kWhitePixel);
   EXPECT_NE(pixelAt(-148), 0xff000000);

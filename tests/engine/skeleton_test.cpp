@@ -122,7 +122,8 @@ TEST_F(SkeletonTest, MistakesAreReportedWithFileAndLine) {
         R"(<animation name="a"><track bone="wing" x="0:1"/></animation>)",
         R"(<animation name="a"><track bone="hull" x="1:0 0:1"/></animation>)"}) {
     const std::string name = fmt::format("bad{}", ++count);
-    resources().provide(name + ".xml", fmt::format("<skeleton use=\"gun\">\n{}</skeleton>", mistake));
+    resources().provide(name + ".xml",
+                        fmt::format("<skeleton use=\"gun\">\n{}</skeleton>", mistake));
     EXPECT_FALSE(SkeletonData::load(name));
     EXPECT_THAT(m_log.takeErrors(), testing::ElementsAre(testing::HasSubstr(name + ".xml:2")));
   }

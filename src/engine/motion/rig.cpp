@@ -8,13 +8,27 @@ namespace {
 void apply(RigCurve::Channel channel, float value, BoneState& state) {
   using enum RigCurve::Channel;
   switch (channel) {
-    case X: state.at.x += value; break;
-    case Y: state.at.y += value; break;
-    case Rotation: state.rotation += value; break;
-    case Scale: state.scale *= value; break;
-    case ScaleX: state.scale.x *= value; break;
-    case ScaleY: state.scale.y *= value; break;
-    case Alpha: state.alpha = std::clamp(value, 0.0f, 1.0f); break;
+    case X:
+      state.at.x += value;
+      break;
+    case Y:
+      state.at.y += value;
+      break;
+    case Rotation:
+      state.rotation += value;
+      break;
+    case Scale:
+      state.scale *= value;
+      break;
+    case ScaleX:
+      state.scale.x *= value;
+      break;
+    case ScaleY:
+      state.scale.y *= value;
+      break;
+    case Alpha:
+      state.alpha = std::clamp(value, 0.0f, 1.0f);
+      break;
   }
 }
 

@@ -110,7 +110,8 @@ std::optional<XmlElement> readMerged(std::string_view path, int depth) {
 Sprite spriteOf(const XmlElement& bone, const std::string& skeletonPicture) {
   const std::string part = textOf(bone, "part");
   if (part.empty() && textOf(bone, "picture").empty()) return {};
-  const std::string path = textOf(bone, "picture", skeletonPicture) + (part.empty() ? "" : "#") + part;
+  const std::string path =
+      textOf(bone, "picture", skeletonPicture) + (part.empty() ? "" : "#") + part;
   Sprite sprite = Sprite::load(path);
   if (!sprite && textOf(bone, "optional") != "true") {
     throw ContentError(bone.origin, fmt::format("no picture \"{}\"", path));
@@ -182,7 +183,8 @@ RigAnimation readAnimation(const XmlElement& element, const Rig& rig) {
       if (attribute.name == "bone" || attribute.name == "ease") continue;
       const auto channel = std::ranges::find(kChannels, attribute.name);
       if (channel == kChannels.end()) failUnknown(attribute);
-      animation.curves.push_back({*bone, static_cast<RigCurve::Channel>(channel - kChannels.begin()),
+      animation.curves.push_back({*bone,
+                                  static_cast<RigCurve::Channel>(channel - kChannels.begin()),
                                   easeOf(track), keysOf(attribute)});
       animation.length = std::max(animation.length, animation.curves.back().keys.back().time);
     }

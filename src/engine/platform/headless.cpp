@@ -75,9 +75,9 @@ Bitmap HeadlessDevices::screenshot() {
 
 void HeadlessDevices::saveScreenshot(const std::filesystem::path& file) {
   Bitmap bitmap = screenshot();
-  const Handle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32, bitmap.size.x * 4,
-      SDL_PIXELFORMAT_ARGB8888));
+  const Handle<SDL_Surface, SDL_FreeSurface> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32,
+                                         bitmap.size.x * 4, SDL_PIXELFORMAT_ARGB8888));
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
   }

@@ -26,7 +26,8 @@ class RasterCache {
   explicit RasterCache(SystemFonts& fonts) : m_fonts(fonts) {}
 
   void beginFrame(Effort effort);
-  /// The item's pixels, tinted and greyed, and mirrored along the axes on which `scale` is negative.
+  /// The item's pixels, tinted and greyed, and mirrored along the axes on which `scale` is
+  /// negative.
   Found find(const DrawItem& item, Vec2 scale);
   /// Drops what has gone unused for longest, down to `byteLimit` if this frame leaves room.
   void endFrame(std::size_t byteLimit);

@@ -72,7 +72,8 @@ Rect Renderer::update(RasterCache::Effort effort) {
   m_blits.swap(m_lastBlits);
 
   m_cache.beginFrame(effort);
-  m_blits.assign(1, {.area = {{0, 0}, m_list.size}, .color = pixelOf(m_list.background.withAlpha(1))});
+  m_blits.assign(1,
+                 {.area = {{0, 0}, m_list.size}, .color = pixelOf(m_list.background.withAlpha(1))});
   const std::span<const DrawItem> items = m_list.items;
   for (const DrawItem& item : items.first(m_list.blurredCount)) addItem(item);
   if (m_list.blurredCount > 0) {

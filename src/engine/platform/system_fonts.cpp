@@ -41,7 +41,8 @@ struct FontFile {
 FontFile locate(const FontName& name, FcConfig* config) {
   const Handle<FcPattern, FcPatternDestroy> pattern(
       FcPatternBuild(nullptr, FC_POSTSCRIPT_NAME, FcTypeString, name.postScript, nullptr));
-  const Handle<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
+  const Handle<FcObjectSet, FcObjectSetDestroy> wanted(
+      FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
   const Handle<FcFontSet, FcFontSetDestroy> found(FcFontList(config, pattern.get(), wanted.get()));
   FcChar8* path = nullptr;
   if (!found || found->nfont == 0 ||
@@ -135,7 +136,8 @@ class SystemFonts::Typeface {
     if (!glyph) return;
     FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
     // Baselines lie on whole pixels to stay crisp; along the line, letters keep their exact places.
-    FT_Outline_Translate(&outline, sixtyFourths(stamp.pen.x), -sixtyFourths(std::round(stamp.pen.y)));
+    FT_Outline_Translate(&outline, sixtyFourths(stamp.pen.x),
+                         -sixtyFourths(std::round(stamp.pen.y)));
 
     SpanTarget spans{target, stamp.color};
     FT_Raster_Params parameters{

@@ -7,7 +7,8 @@ namespace engine {
 Vec2 logicalSizeFor(glm::ivec2 pixels) {
   const glm::ivec2 design(kDesignSize);
   pixels = glm::max(pixels, 1);
-  return glm::max(design, glm::ivec2(design.y * pixels.x / pixels.y, design.x * pixels.y / pixels.x));
+  return glm::max(design,
+                  glm::ivec2(design.y * pixels.x / pixels.y, design.x * pixels.y / pixels.x));
 }
 
 Vec2 screenSize() {

@@ -73,8 +73,8 @@ Sprite Sprite::fromPixels(std::string name, int width, int height, std::vector<s
     throw std::invalid_argument(fmt::format("{} lacks {} x {} pixels", name, width, height));
   }
   const Vec2 size(width, height);
-  return Sprite(std::make_shared<Picture>(
-      Picture{.name = std::move(name), .size = size, .pivot = size / 2.0f, .rgba = std::move(rgba)}));
+  return Sprite(std::make_shared<Picture>(Picture{
+      .name = std::move(name), .size = size, .pivot = size / 2.0f, .rgba = std::move(rgba)}));
 }
 
 std::string_view Sprite::name() const {
