@@ -37,6 +37,7 @@ class Harness {
  public:
   /// The default limit of a wait, in seconds of game time.
   static constexpr float kPatience = 20;
+  static constexpr float kDragSeconds = 0.25f;
 
   /// Starts with an empty scene; go on with `launch` or `loadData`.
   explicit Harness(HarnessOptions options);
@@ -114,7 +115,7 @@ class Harness {
   void moveTo(engine::Vec2 point, float seconds = 0);
   void release();
   /// Lifts while still moving, so that whatever glides goes on.
-  void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.25f);
+  void drag(engine::Vec2 from, engine::Vec2 to, float seconds = kDragSeconds);
   /// Positive notches scroll up, or zoom in.
   void wheel(engine::Vec2 point, float notches);
   /// Scrolls the list around that widget until it is in view.

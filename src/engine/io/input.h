@@ -75,6 +75,8 @@ class Input {
   explicit Input(std::function<bool(Vec2)> isWidgetAt) : m_isWidgetAt(std::move(isWidgetAt)) {}
 
   void feed(InputEvent event);
+  /// Whether events are waiting for a later frame.
+  bool hasBacklog() const { return !m_queue.empty(); }
   /// No event is waiting and no finger is down.
   bool isIdle() const { return m_queue.empty() && m_touches.empty(); }
 
