@@ -11,6 +11,8 @@ namespace cvn {
 /// throws `engine::ContentError`, naming the file, the row and the column, for a missing or
 /// malformed table.
 struct GameLoader {
+  /// Sets `Global.resType` and the language folder from the system's language and the platform.
+  static void chooseLanguage();
   /// Loads the tables, the messages, the settings and the profile, and finishes the research that
   /// ran out meanwhile. After an error the tables are as they were and the profile cannot be saved.
   static void initData();

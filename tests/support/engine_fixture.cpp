@@ -1,22 +1,9 @@
 #include "tests/support/engine_fixture.h"
 
-#include <cstdlib>
-
 #include "engine/module.h"
 #include "engine/scene/prefab.h"
 
 namespace support {
-
-TempFolder::TempFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "harrowmark-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-  m_path = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(m_path, ignored);
-}
 
 LogWatch::LogWatch()
     : m_previous(engine::setLogSink([this](engine::LogLevel level, std::string_view line) {

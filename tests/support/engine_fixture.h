@@ -13,23 +13,12 @@
 #include "engine/io/log.h"
 #include "engine/io/random.h"
 #include "engine/platform/headless.h"
+#include "engine/io/temp_folder.h"
 #include "engine/scene/schema.h"
 
 namespace support {
 
-/// A folder that is removed, with all in it, at the end of its scope.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
+using engine::TempFolder;
 
 /// Collects the log, and fails the test when an error is logged that the test does not take.
 class LogWatch {

@@ -55,7 +55,7 @@ Harness::~Harness() {
 }
 
 void Harness::boot() {
-  resize(options.window);
+  m_devices->screen.size = options.window;
   m_engine = std::make_unique<engine::Engine>(
       engine::SystemInfo{.platform = options.platform,
                          .language = options.language,
@@ -157,7 +157,9 @@ std::string Harness::tree(std::string_view path) const {
 
 void Harness::resize(glm::ivec2 window) {
   options.window = window;
-  m_devices->resize(window);
+  m_devices->screen.size = window;
+  // The canvases follow in the next frame.
+  step();
 }
 
 void Harness::screenshot(const std::filesystem::path& png) {

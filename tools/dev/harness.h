@@ -17,7 +17,7 @@
 namespace engine {
 class Engine;
 class Registry;
-struct HeadlessDevices;
+class HeadlessDevices;
 }  // namespace engine
 
 namespace tools {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -12,6 +14,12 @@ namespace tools {
 /// The languages that have texts of their own.
 inline constexpr std::array kWrittenLanguages = {
     engine::Language::English, engine::Language::German, engine::Language::ChineseSimplified};
+
+/// By the names that the command line gives them.
+extern const std::map<std::string, engine::Language> kLanguages;
+extern const std::map<std::string, engine::Platform> kPlatforms;
+
+std::string_view codeOf(engine::Language language);
 
 /// "1280x720". Throws `Failure`.
 glm::ivec2 parseWindowSize(std::string_view text);
