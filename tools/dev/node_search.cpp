@@ -151,7 +151,7 @@ Vec2 tapPointOf(const Node& widget) {
   if (areas.empty()) throw failure("it is off the screen, scrolled out of view or has no size");
 
   for (const Rect& area : areas) {
-    for (const Vec2 point : pointsIn(area)) {
+    for (const Vec2& point : pointsIn(area)) {
       if (!tapReaches(widget, point)) continue;
       if (const auto reason = whyDead(*engine::pressTargetAt(point))) throw failure(*reason);
       return point;
