@@ -50,7 +50,9 @@ class WidgetTest : public support::EngineTest {
     do step();
     while (input().hasBacklog());
   }
-  void mouse(PointerAction action, Vec2 point) { send(MouseEvent{action, point + screenSize() / 2.f}); }
+  void mouse(PointerAction action, Vec2 point) {
+    send(MouseEvent{action, point + screenSize() / 2.f});
+  }
   void tap(Vec2 point = {}) {
     mouse(Press, point);
     mouse(Release, point);
@@ -123,7 +125,9 @@ TEST_F(WidgetTest, WhoGetsATap) {
       {inner + "scale='0'><Image/>" + button + "/></node>", {"outer"}},
       {inner + "><Image/>" + button + "interactable='false'/></node>", {}},
       {inner + "><Canvas sortingOrder='-1'/><Image/>" + button + "/></node>", {"outer"}},
-      {inner + "><Canvas sortingOrder='1'/><Image/>" + button + "/></node>" + inner + "><Image/></node>", {"inner"}},
+      {inner + "><Canvas sortingOrder='1'/><Image/>" + button + "/></node>" + inner +
+           "><Image/></node>",
+       {"inner"}},
       {inner + "><Image/>" + button + "/></node>" + inner + "><Image/></node>", {"outer"}},
   };
   for (const auto& [widgets, expected] : cases) {
@@ -271,7 +275,9 @@ TEST_F(WidgetTest, NestedLayoutsSettleInOneFrame) {
 }
 
 TEST_F(WidgetTest, ATextWrapsShrinksOrAdmitsThatItOverflows) {
-  show("<node name='label' size='100,24'><Text text='Advance on the river line' fontSize='18'/></node>");
+  show(
+      "<node name='label' size='100,24'><Text text='Advance on the river line' "
+      "fontSize='18'/></node>");
   Text& label = at<Text>("label");
   EXPECT_GT(label.preferredWidth(), 100);
   EXPECT_GT(label.preferredHeight(), 40);
@@ -288,7 +294,8 @@ TEST_F(WidgetTest, ATextWrapsShrinksOrAdmitsThatItOverflows) {
 }
 
 TEST_F(WidgetTest, AFieldEditsWholeCharactersAndTakesAnInputMethodsText) {
-  show(R"x(<node name="field" size="200,30"><InputField label="label" characterLimit="6" submit="hear"/>
+  show(
+      R"x(<node name="field" size="200,30"><InputField label="label" characterLimit="6" submit="hear"/>
     <node name="label" anchor="fill"><Text/></node></node>)x");
   const InputField& field = at<InputField>("field");
   send(TextEvent{"ignored"});

@@ -12,8 +12,8 @@
 #include "engine/io/clock.h"
 #include "engine/io/log.h"
 #include "engine/io/random.h"
-#include "engine/platform/headless.h"
 #include "engine/io/temp_folder.h"
+#include "engine/platform/headless.h"
 #include "engine/scene/schema.h"
 
 namespace support {

@@ -210,10 +210,10 @@ void Harness::tapWorld(Vec2 worldPoint) {
 
 void Harness::tapCell(int index) {
   const cvn::BoardLogic* board = cvn::Global.mBoardLogic;
-  if (!board || !board->mDicBoard.contains(index)) {
-    throw Failure(fmt::format("there is no cell {}", index));
-  }
-  tapWorld(board->mDicBoard.at(index)->position());
+  if (!board) throw Failure("there is no board");
+  const auto cell = std::ranges::find(board->tiles(), index, &cvn::BoardTile::mIdx);
+  if (cell == board->tiles().end()) throw Failure(fmt::format("there is no cell {}", index));
+  tapWorld((*cell)->mObjTile->node().position());
 }
 
 void Harness::hold(std::string_view path, float seconds) {

@@ -39,7 +39,8 @@ class CommandLine final : public Arguments {
       languages.clear();
       for (const std::string& code : codes) languages.push_back(kLanguages.at(code));
     };
-    m_command.add_option_function<std::vector<std::string>>("--lang", store, "Only these languages")
+    m_command
+        .add_option_function<std::vector<std::string>>("--lang", store, "Only these languages")
         ->allow_extra_args(false)
         ->check(CLI::IsMember(kLanguages));
   }
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   for (const tools::KnownVerb& known : tools::knownVerbs()) {
-    if (app.got_subcommand(known.name) && tools::runReportingErrors(*known.verb)) return EXIT_SUCCESS;
+    if (app.got_subcommand(known.name) && tools::runReportingErrors(*known.verb))
+      return EXIT_SUCCESS;
   }
   return EXIT_FAILURE;
 }

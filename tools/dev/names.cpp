@@ -10,8 +10,14 @@ namespace tools {
 using engine::Language;
 using engine::Platform;
 
-const std::map<std::string, Language> kLanguages = {{"en", Language::English}, {"de", Language::German}, {"ch", Language::ChineseSimplified}, {"cht", Language::ChineseTraditional}};
-const std::map<std::string, Platform> kPlatforms = {{"android", Platform::Android}, {"ios", Platform::Ios}, {"windows-player", Platform::WindowsPlayer}, {"windows-editor", Platform::WindowsEditor}, {"mac-editor", Platform::MacEditor}, {"other", Platform::Other}};
+const std::map<std::string, Language> kLanguages = {{"en", Language::English},
+                                                    {"de", Language::German},
+                                                    {"ch", Language::ChineseSimplified},
+                                                    {"cht", Language::ChineseTraditional}};
+const std::map<std::string, Platform> kPlatforms = {
+    {"android", Platform::Android},       {"ios", Platform::Ios},
+    {"windows", Platform::WindowsPlayer}, {"editor", Platform::WindowsEditor},
+    {"mac-editor", Platform::MacEditor},  {"other", Platform::Other}};
 
 std::string_view codeOf(Language language) {
   for (const auto& [code, named] : kLanguages) {

@@ -97,14 +97,16 @@ std::optional<std::string> whyDead(const Node& target) {
   if (!button->interactable) return "the button is not interactable";
   const bool isHeard = button->click || button->press || button->release ||
                        !button->clicked.empty() || !button->pressed.empty() ||
-                       !button->released.empty() || target.getAll<engine::PressHandler>().size() > 1;
+                       !button->released.empty() ||
+                       target.getAll<engine::PressHandler>().size() > 1;
   if (!isHeard) return "nothing listens to the button";
   return std::nullopt;
 }
 
 void describeInto(std::string& text, const Node& node, int depth) {
   const Vec2 position = node.position();
-  text += fmt::format("{:{}}{} at {:.4g},{:.4g}", "", depth * 2, node.name(), position.x, position.y);
+  text +=
+      fmt::format("{:{}}{} at {:.4g},{:.4g}", "", depth * 2, node.name(), position.x, position.y);
   if (const Vec2 size = node.worldRect().size(); size != Vec2()) {
     text += fmt::format(" size {:.0f},{:.0f}", size.x, size.y);
   }

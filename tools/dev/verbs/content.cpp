@@ -134,7 +134,8 @@ class Content final : public Verb {
     for (const std::string& file : engine::resources().list("", "")) {
       if (!used.contains(file)) fmt::print("unused file: {}\n", file);
     }
-    for (const auto& [key, text] : std::map(cvn::GameData.m_msg.begin(), cvn::GameData.m_msg.end())) {
+    for (const auto& [key, text] :
+         std::map(cvn::GameData.m_msg.begin(), cvn::GameData.m_msg.end())) {
       if (!messages.contains(key)) fmt::print("unused message: {}\n", key);
     }
   }

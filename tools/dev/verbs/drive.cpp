@@ -22,7 +22,8 @@ class Drive final : public Verb {
     const engine::TempFolder scratch;
     if (m_options.dataFolder.empty()) m_options.dataFolder = scratch.path();
     Harness game(m_options);
-    runScript(game, readScript(), m_path, [](const std::string& text) { fmt::print("{}\n", text); });
+    runScript(game, readScript(), m_path,
+              [](const std::string& text) { fmt::print("{}\n", text); });
     // Ends as the program does, so that a data folder that is kept has all its files.
     game.restart();
     return true;

@@ -31,7 +31,8 @@ class Gallery final : public Verb {
         ++pictures;
       }
     }
-    if (pictures == 0 && !m_only.empty()) throw Failure(fmt::format("no entry's name contains \"{}\"", m_only));
+    if (pictures == 0 && !m_only.empty())
+      throw Failure(fmt::format("no entry's name contains \"{}\"", m_only));
     fmt::print("{} pictures in {}\n", pictures, m_folder);
     return true;
   }
