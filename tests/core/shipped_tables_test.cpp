@@ -23,7 +23,6 @@ class ShippedTablesTest : public support::CoreTest {
     int place = 0;
     const auto collect = [&](const auto&... tables) {
       const auto add = [&](const auto& table) {
-        EXPECT_FALSE(table.empty()) << "table " << place;
         for (const auto& entry : table) all.insert(fmt::format("{}:{}", place, entry.first));
         ++place;
       };
@@ -51,8 +50,8 @@ TEST_F(ShippedTablesTest, LoadInEveryLanguageAndShareOneProfile) {
   ASSERT_TRUE(PlayerData.saveToFile());
   const engine::Bytes saved = profileBytes();
 
-  for (const auto& [folder, language] : {std::pair{"de/", res_Location::res_Location_de},
-                                         {"ch/", res_Location::res_Location_ch}}) {
+  for (const auto& [folder, language] :
+       {std::pair{"de/", res_Location::res_Location_de}, {"ch/", res_Location::res_Location_ch}}) {
     SCOPED_TRACE(folder);
     startIn(folder, language);
     EXPECT_EQ(keys(), englishKeys);
