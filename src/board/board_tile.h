@@ -5,7 +5,7 @@
 #include <span>
 
 #include "board/hex.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 class SpriteRenderer;
