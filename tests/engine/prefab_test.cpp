@@ -39,6 +39,14 @@ TEST_F(PrefabTest, AnIncludeTakesParametersAndAmendments) {
   EXPECT_EQ(amended.at<Probe>("label").tint, (Color{1, 0, 0, 128 / 255.f}));
 }
 
+TEST_F(PrefabTest, AVariantTakesTheParametersOfTheTemplateThatItStartsFrom) {
+  resources().provide("variant.xml", R"(<node use="row" number="4" badge="true"/>)");
+  Node& root = make(R"(<node name="mine" use="variant" number="5"/>)");
+  EXPECT_EQ(root.name(), "mine");
+  EXPECT_EQ(root.require<Probe>().number, 5);
+  EXPECT_NE(root.find("badge"), nullptr);
+}
+
 TEST_F(PrefabTest, RepeatsNodesAndBindsPathsAndHandlers) {
   Node& root =
       make(R"x(<node name="view"><Probe other="//row2" nodes="rows/*" click="point(//row1)"/>

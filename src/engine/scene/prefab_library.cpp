@@ -1,6 +1,7 @@
 #include "engine/scene/prefab_library.h"
 
 #include <algorithm>
+#include <utility>
 #include <array>
 
 #include <fmt/core.h>
@@ -116,7 +117,8 @@ const XmlElement* PrefabLibrary::source(std::string_view path) {
   return text ? &m_sources.emplace(path, parseXml(*text, file)).first->second : nullptr;
 }
 
-// Takes the arguments that the template declares out of the list and leaves the rest.
+// Takes the arguments that the template declares out of the list. The rest go on to the template
+// that it starts from, if there is one, and otherwise stay.
 XmlElement PrefabLibrary::expandTemplate(const XmlElement& root,
                                          std::vector<XmlAttribute>& arguments, int depth) {
   if (root.tag != "node") throw ContentError(root.origin, "a template begins with <node>");
@@ -134,10 +136,21 @@ XmlElement PrefabLibrary::expandTemplate(const XmlElement& root,
     }
     values[name] = std::move(value);
   }
-  return expandElement(root, values, depth);
+  XmlElement result = expandInPlace(root, values, depth);
+  if (!result.find("use")) return result;
+  for (XmlAttribute& argument : std::exchange(arguments, {})) result.set(std::move(argument));
+  return include(std::move(result), depth);
 }
 
 XmlElement PrefabLibrary::expandElement(const XmlElement& element, const Values& values,
+                                        int depth) {
+  XmlElement result = expandInPlace(element, values, depth);
+  if (result.tag == "node" && result.find("use")) return include(std::move(result), depth);
+  return result;
+}
+
+// All but the element's own `use`.
+XmlElement PrefabLibrary::expandInPlace(const XmlElement& element, const Values& values,
                                         int depth) {
   XmlElement result{.tag = element.tag, .text = element.text, .origin = element.origin};
   for (const XmlAttribute& attribute : element.attributes) {
@@ -147,7 +160,6 @@ XmlElement PrefabLibrary::expandElement(const XmlElement& element, const Values&
   }
   applyTheme(result);
   expandChildren(element, values, depth, result);
-  if (result.tag == "node" && result.find("use")) return include(std::move(result), depth);
   return result;
 }
 

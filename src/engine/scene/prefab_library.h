@@ -32,6 +32,7 @@ class PrefabLibrary {
   XmlElement expandTemplate(const XmlElement& root, std::vector<XmlAttribute>& arguments,
                             int depth);
   XmlElement expandElement(const XmlElement& element, const Values& values, int depth);
+  XmlElement expandInPlace(const XmlElement& element, const Values& values, int depth);
   void expandChildren(const XmlElement& element, const Values& values, int depth, XmlElement& into);
   void expandRepeat(const XmlElement& repeat, Values values, int depth, XmlElement& into);
   XmlElement include(XmlElement user, int depth);
