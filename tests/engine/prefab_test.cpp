@@ -85,7 +85,7 @@ TEST_F(PrefabTest, ReportsEachMistakeWithFileAndLine) {
       {R"(<Probe colour="1"/>)", "colour"},
       {R"(<Probe number="1.5"/>)", "1.5"},
       {R"(<Probe tint="#12345"/>)", "#12345"},
-      {R"(<Probe tint="@blue"/>)", "@blue"},
+      {R"(<Probe tint="@no_such_colour"/>)", "@no_such_colour"},
       {R"(<Probe other="absent"/>)", "absent"},
       {R"(<Probe click="pick"/>)", "whole number"},
       {R"(<Probe number="${n}"/>)", "parameter"},

@@ -1,8 +1,8 @@
 #include "engine/scene/prefab_library.h"
 
 #include <algorithm>
-#include <utility>
 #include <array>
+#include <utility>
 
 #include <fmt/core.h>
 
