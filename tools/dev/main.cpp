@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/io/log.h"
+#include "app/options.h"
 #include "tools/dev/names.h"
 #include "tools/dev/verb.h"
 
@@ -37,12 +38,12 @@ class CommandLine final : public Arguments {
   void languages(std::vector<engine::Language>& languages) override {
     const auto store = [&languages](const std::vector<std::string>& codes) {
       languages.clear();
-      for (const std::string& code : codes) languages.push_back(kLanguages.at(code));
+      for (const std::string& code : codes) languages.push_back(cvn::kLanguages.at(code));
     };
     m_command
         .add_option_function<std::vector<std::string>>("--lang", store, "Only these languages")
         ->allow_extra_args(false)
-        ->check(CLI::IsMember(kLanguages));
+        ->check(CLI::IsMember(cvn::kLanguages));
   }
 
   void window(glm::ivec2& pixels) override {
@@ -53,8 +54,8 @@ class CommandLine final : public Arguments {
 
   void game(HarnessOptions& options) override {
     m_command.add_option("--data-dir", options.dataFolder, "The player's files (default: none)");
-    choice("--lang", options.language, kLanguages, "The language");
-    choice("--platform", options.platform, kPlatforms, "Whose branches the game takes");
+    choice("--lang", options.language, cvn::kLanguages, "The language");
+    choice("--platform", options.platform, cvn::kPlatforms, "Whose branches the game takes");
     m_command.add_option("--seed", options.seed, "Of the random numbers");
     window(options.window);
   }

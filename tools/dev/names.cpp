@@ -2,25 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "app/options.h"
 #include "engine/io/text.h"
 #include "tools/dev/node_search.h"
 
 namespace tools {
 
 using engine::Language;
-using engine::Platform;
-
-const std::map<std::string, Language> kLanguages = {{"en", Language::English},
-                                                    {"de", Language::German},
-                                                    {"ch", Language::ChineseSimplified},
-                                                    {"cht", Language::ChineseTraditional}};
-const std::map<std::string, Platform> kPlatforms = {
-    {"android", Platform::Android},       {"ios", Platform::Ios},
-    {"windows", Platform::WindowsPlayer}, {"editor", Platform::WindowsEditor},
-    {"mac-editor", Platform::MacEditor},  {"other", Platform::Other}};
 
 std::string_view codeOf(Language language) {
-  for (const auto& [code, named] : kLanguages) {
+  for (const auto& [code, named] : cvn::kLanguages) {
     if (named == language) return code;
   }
   return "other";

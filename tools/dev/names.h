@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -14,10 +13,6 @@ namespace tools {
 /// The languages that have texts of their own.
 inline constexpr std::array kWrittenLanguages = {
     engine::Language::English, engine::Language::German, engine::Language::ChineseSimplified};
-
-/// By the names that the command line gives them.
-extern const std::map<std::string, engine::Language> kLanguages;
-extern const std::map<std::string, engine::Platform> kPlatforms;
 
 std::string_view codeOf(engine::Language language);
 

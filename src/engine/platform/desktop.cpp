@@ -1,0 +1,111 @@
+#include "engine/platform/desktop.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include "engine/platform/renderer.h"
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// Hands out the steps that keep the game at its fixed rate.
+class Pacer {
+ public:
+  /// Sleeps until a step is due, and answers how many are.
+  int awaitSteps() {
+    std::this_thread::sleep_until(m_due);
+    const auto now = SteadyClock::now();
+    const auto due = 1 + (now - m_due) / kStep;
+    // After a long stall the game goes on from where it was instead of racing.
+    if (due > kMostStepsAtOnce) {
+      m_due = now + kStep;
+      return 1;
+    }
+    m_due += due * kStep;
+    return static_cast<int>(due);
+  }
+
+ private:
+  static constexpr auto kStep = SteadyClock::duration(std::chrono::seconds(1)) / kFramesPerSecond;
+  static constexpr int kMostStepsAtOnce = 6;
+
+  SteadyClock::time_point m_due = SteadyClock::now();
+};
+
+std::string_view environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+Desktop::Desktop(const WindowOptions& options) : m_window(options) {
+  SystemFonts::requireInstalled();
+}
+
+Devices Desktop::with(Clock& clock, Random& random) {
+  return {clock, random, m_window, m_fonts, m_speaker, m_web};
+}
+
+void Desktop::run(Engine& engine) {
+  Renderer renderer(m_fonts);
+  Pacer pacer;
+  while (!m_window.closeRequested() && !engine.quitRequested()) {
+    const int steps = pacer.awaitSteps();
+    m_window.pollEvents(input());
+    if (m_window.isHidden()) {
+      sleepWhileHidden(engine);
+      continue;
+    }
+    for (int i = 0; i < steps && !engine.quitRequested(); ++i) engine.step();
+    const Rect changed = renderer.update();
+    m_window.show(renderer.blits(), changed);
+    m_speaker.flush();
+  }
+  if (!m_window.isHidden()) engine.suspend();
+}
+
+void Desktop::sleepWhileHidden(Engine& engine) {
+  engine.suspend();
+  m_speaker.setSuspended(true);
+  while (m_window.isHidden()) {
+    if (m_window.closeRequested()) return;
+    Window::waitForEvent();
+    m_window.pollEvents(input());
+  }
+  m_speaker.setSuspended(false);
+  scene().pause(false);
+}
+
+Language languageOfLocale(std::string_view locale) {
+  const std::string_view language = locale.substr(0, locale.find_first_of("_.@:"));
+  if (language == "de") return Language::German;
+  if (language == "zh") {
+    for (const char* traditional : {"zh_TW", "zh_HK", "zh_MO", "zh_Hant"}) {
+      if (locale.starts_with(traditional)) return Language::ChineseTraditional;
+    }
+    return Language::ChineseSimplified;
+  }
+  const bool english = language == "en" || language == "C" || language == "POSIX";
+  return english ? Language::English : Language::Other;
+}
+
+Language systemLanguage() {
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const auto locale = environment(name); !locale.empty()) return languageOfLocale(locale);
+  }
+  return Language::English;
+}
+
+std::filesystem::path userDataFolder(std::string_view name) {
+  if (const std::filesystem::path data = environment("XDG_DATA_HOME"); data.is_absolute()) {
+    return data / name;
+  }
+  const std::filesystem::path home = environment("HOME");
+  if (home.empty()) throw std::runtime_error("there is no home folder for the saved games");
+  return home / ".local/share" / name;
+}
+
+}  // namespace engine

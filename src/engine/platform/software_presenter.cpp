@@ -1,0 +1,53 @@
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/platform/handle.h"
+#include "engine/platform/presenter.h"
+#include "engine/platform/sdl_rect.h"
+
+namespace engine {
+namespace {
+
+class SoftwarePresenter final : public Presenter {
+ public:
+  explicit SoftwarePresenter(SDL_Window& window) : m_window(window) {}
+
+  glm::ivec2 pixelSize() const override { return {surface().w, surface().h}; }
+
+  void present(std::span<const Blit> blits, const Rect& changed) override {
+    const bool resized = m_frame.size != pixelSize();
+    if (resized) m_frame = Bitmap(pixelSize());
+    const Rect area = resized ? m_frame.bounds() : changed.intersection(m_frame.bounds());
+    if (area.empty()) return;
+    composite(blits, area, m_frame);
+
+    const Handle<SDL_Surface, SDL_FreeSurface> frame(
+        SDL_CreateRGBSurfaceWithFormatFrom(m_frame.pixels.data(), m_frame.size.x, m_frame.size.y,
+                                           32, m_frame.size.x * 4, SDL_PIXELFORMAT_RGB888));
+    SDL_Rect part = toSdl(area);
+    SDL_BlitSurface(frame.get(), &part, &surface(), &part);
+    SDL_UpdateWindowSurfaceRects(&m_window, &part, 1);
+  }
+
+ private:
+  SDL_Surface& surface() const {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(&m_window)) return *surface;
+    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
+
+  SDL_Window& m_window;
+  Bitmap m_frame;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> makeSoftwarePresenter(SDL_Window& window) {
+  // X11 takes pixels as they are, which is quicker than SDL's way through an emulated card.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  return std::make_unique<SoftwarePresenter>(window);
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/input.h"
+#include "engine/platform/blit.h"
+#include "engine/render/screen.h"
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+union SDL_Event;
+
+namespace engine {
+
+class Presenter;
+
+struct WindowOptions {
+  std::string title;
+  glm::ivec2 size{1280, 720};
+  bool fullscreen = false;
+};
+
+/// The game's window, which stays out of sight until it has something to show.
+class Window final : public Screen {
+ public:
+  /// Throws when there is no display.
+  explicit Window(const WindowOptions& options);
+  ~Window() override;
+
+  glm::ivec2 pixelSize() const override { return m_pixelSize; }
+  void openUrl(const std::string& url) override;
+
+  /// Hands what the player has done to `input`, and opens the input method where it wants text.
+  void pollEvents(Input& input);
+  /// Sleeps until there is something to poll.
+  static void waitForEvent();
+
+  bool isHidden() const { return m_hidden; }
+  bool closeRequested() const { return m_closeRequested; }
+
+  /// Does nothing when nothing has changed and the window still has its contents.
+  void show(std::span<const Blit> blits, const Rect& changed);
+
+ private:
+  struct Video {
+    Video();
+    ~Video();
+  };
+  struct Closer {
+    void operator()(SDL_Window* window) const;
+  };
+
+  void create(const WindowOptions& options);
+  void handle(const SDL_WindowEvent& event, Input& input);
+  std::optional<InputEvent> translate(const SDL_Event& event) const;
+  /// In the units of the window system, which on a dense display are larger than pixels.
+  Vec2 sizeInPoints() const;
+  /// From fractions of the window, counted from its top left.
+  Vec2 toLogical(Vec2 fraction) const;
+  void placeTextInput(const std::optional<Rect>& area);
+
+  Video m_video;
+  std::unique_ptr<SDL_Window, Closer> m_window;
+  std::unique_ptr<Presenter> m_presenter;
+  glm::ivec2 m_pixelSize{};
+  std::optional<Rect> m_textArea;
+  bool m_hidden = false;
+  bool m_needsRepaint = true;
+  bool m_closeRequested = false;
+};
+
+}  // namespace engine
