@@ -14,10 +14,12 @@ const std::map<std::string, Language> kLanguages{{"en", Language::English},
                                                  {"ch", Language::ChineseSimplified},
                                                  {"cht", Language::ChineseTraditional}};
 
-const std::map<std::string, Platform> kPlatforms{
-    {"android", Platform::Android},      {"ios", Platform::Ios},
-    {"windows-player", Platform::WindowsPlayer}, {"windows-editor", Platform::WindowsEditor},
-    {"mac-editor", Platform::MacEditor}, {"other", Platform::Other}};
+const std::map<std::string, Platform> kPlatforms{{"android", Platform::Android},
+                                                 {"ios", Platform::Ios},
+                                                 {"windows-player", Platform::WindowsPlayer},
+                                                 {"windows-editor", Platform::WindowsEditor},
+                                                 {"mac-editor", Platform::MacEditor},
+                                                 {"other", Platform::Other}};
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include "engine/io/log.h"
 #include "app/options.h"
+#include "engine/io/log.h"
 #include "tools/dev/names.h"
 #include "tools/dev/verb.h"
 

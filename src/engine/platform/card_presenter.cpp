@@ -21,8 +21,8 @@ SDL_BlendMode blendModeOf(bool additive) {
 }
 
 std::array<Vec2, 6> trianglesOf(const Rect& rect) {
-  return {rect.min, {rect.max.x, rect.min.y}, rect.max,
-          rect.min, rect.max,                 {rect.min.x, rect.max.y}};
+  return {rect.min, {rect.max.x, rect.min.y}, rect.max, rect.min,
+          rect.max, {rect.min.x, rect.max.y}};
 }
 
 SDL_Color colorOf(Pixel pixel) {

@@ -44,7 +44,8 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
 }
 
 PointerAction actionOf(const SDL_Event& event) {
-  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) return PointerAction::Press;
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)
+    return PointerAction::Press;
   if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP) return PointerAction::Release;
   return PointerAction::Move;
 }
