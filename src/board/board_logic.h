@@ -41,7 +41,7 @@ class BoardLogic : public engine::Component {
   /// The cell that holds the piece in one of its slots, or null.
   BoardTile* getTileDataByPieces(const PiecesLogic& piece) const;
   /// The cell under a point of the world, or null.
-  BoardTile* tileAt(engine::Vec2 point) const;
+  static BoardTile* tileAt(engine::Vec2 point);
   static int getDistanceByTile(const BoardTile& from, const BoardTile& to) {
     return hex::distance(from.mIdx, to.mIdx);
   }
@@ -81,8 +81,7 @@ class BoardLogic : public engine::Component {
   /// The sprite path of a country's flag; empty for no country.
   std::string flagOf(int country) const;
   int& stock(materials kind) { return m_trunData.m_playerData.stock(kind); }
-  /// While a save is being continued, pieces are known by their saved ids.
-  PiecesLogic* getPieceLogicByGuid(int guid) const;
+  static PiecesLogic* getPieceLogicByGuid(int guid);
   /// The tutorial's anchors; all empty on a board that has none.
   GameTeachData& teachData();
 
@@ -91,7 +90,13 @@ class BoardLogic : public engine::Component {
   /// Set before its creation, this keeps the board from starting a battle.
   bool m_isEditing = false;
 
-  /// The resource that holds the level file of that name, such as "river_line_2_A".
+  static constexpr const char* kCellTemplate = "Prefabs/6bianxing";
+  static constexpr const char* kSelectionTemplate = "Prefabs/selected";
+  static constexpr const char* kTutorialFile = "Level_0_Teach";
+
+  /// Such as "river_line_2_A".
+  static std::string levelFileName(const std::string& map, game_DiffcultMode mode, Camp camp);
+  /// The resource that holds the level file of that name.
   static std::string levelResource(const std::string& name);
   /// Lays out the cells of a new map; their size is in pixels.
   void createBoard(int wNum, int hNum, float tileW, float tileH);
@@ -183,7 +188,7 @@ class BoardLogic : public engine::Component {
     int m_TurnNum = -1;  ///< Reached at the start of this turn; negative for no limit.
     std::vector<PieceRef> m_objList;
 
-    void loadFromFile(engine::BinaryReader& reader, const BoardLogic& board);
+    void loadFromFile(engine::BinaryReader& reader);
     void saveToFile(engine::BinaryWriter& writer) const;
   };
   enum class Outcome { Open, Won, Lost };
@@ -196,7 +201,7 @@ class BoardLogic : public engine::Component {
   /// Judges the tasks and opens the result screen that is due. True when the battle is won.
   bool cheackWin();
   /// Counts into `Global.m_leftCity` the towns, villages and docks that others hold.
-  void getNotOccupyCity() const;
+  static void getNotOccupyCity();
   void showWin();
 
   // Fog of war, "MiWu", and hidden mines, "DiLei" (board/fog.cpp). A piece's `shiyeList` holds
@@ -205,22 +210,24 @@ class BoardLogic : public engine::Component {
   bool isUpdateMiWuInit() const { return m_updateMiWuInit; }
   static bool isInMiWu(const BoardTile& tile) { return tile.MiWuCount() <= 0; }
   /// Appends the cells that the piece would see from `tile`.
-  static void getShiyeList(TileList& tilelist, BoardTile& tile, PiecesLogic& piece);
+  static void getShiyeList(TileList& tilelist, BoardTile& tile, const PiecesLogic& piece);
   /// Takes back whatever the piece sees, if anything.
   static void removeSight(PiecesLogic& piece);
   /// After a move to `tileactive`: an enemy appears or vanishes, and the sight of the player's
   /// unit follows it unless it came from nowhere.
-  void updateMiWu(BoardTile& tileactive, const BoardTile* tiledisactive);
+  static void updateMiWu(BoardTile& tileactive, const BoardTile* tiledisactive);
   /// The top piece has been unloaded or built, and begins to see.
   void updateXieXiaMiwu(BoardTile& tile);
   /// The same, as soon as the fog exists.
   engine::Routine updateBuidPiecesMiWu(BoardTile* tile);
   /// The mine has been laid, and begins to see.
-  void updateAddDileiMiwu(BoardTile& tile);
+  static void updateAddDileiMiwu(BoardTile& tile);
   /// A scripted unit has arrived; another country's shows its surroundings until the next turn.
   void UpdateBuildMiWu(BoardTile& tile);
   /// The building has been captured, and sees only for the player's camp.
-  void UpdateOccupyMiWu(BoardTile& tile);
+  static void UpdateOccupyMiWu(BoardTile& tile);
+  /// The piece has changed sides: it sees, and is seen, as its new owner's.
+  void refreshVisibility(PiecesLogic& piece) const;
   /// The top piece dies, the top piece boards, the mine goes: each stops seeing.
   static void UpdateDieMiWu(const BoardTile& tile);
   static void updateZhuangzaiMiwu(const BoardTile& tile) { UpdateDieMiWu(tile); }
@@ -254,7 +261,7 @@ class BoardLogic : public engine::Component {
   void resetCurrentTile();
   void selectNoMove(BoardTile& tile) { excuteTouchedTile(tile); }
   /// Some unit of the player has not moved yet.
-  bool isHasNoMmove() const;
+  static bool isHasNoMmove();
   /// Selects the next such unit, going outwards from `til`.
   void selectNomove(const BoardTile* til);
   /// Starts that cycle afresh.
@@ -457,18 +464,21 @@ class BoardLogic : public engine::Component {
   bool initPiecesData();
   bool loadLevelFile(const std::string& name);
   bool loadDataFromFile();
+  void readSave(engine::BinaryReader& reader);
   /// Reads the events of the pieces and of the board.
   void laodGameEvendData(engine::BinaryReader& reader);
 
   // board/events.cpp
-  bool mayFire(const GameEvent* event, gameEventTrigger_type trigger);
+  bool queueEvent(GameEvent* event, gameEventTrigger_type trigger);
   void fire(GameEvent* event, gameEventTrigger_type trigger);
-  bool queueTurnEvents();
+  /// Plays the event of this turn, if there is one, and then opens the turn panel.
+  void fireTurnEvent();
 
   // board/round_flow.cpp
-  void startPlayerTurn(bool hasStronghold, const std::vector<PieceRef>& resupplied);
+  void startPlayerTurn(bool hasStronghold, const std::vector<PieceRef>& customers);
   void openTurnPanel();
   void handOverToComputer();
+  static void startComputerPass();
 
   // board/victory.cpp
   void win();
@@ -480,7 +490,9 @@ class BoardLogic : public engine::Component {
 
   // board/selection.cpp
   void readTaps();
-  void beginTap(engine::Vec2 screenPoint);
+  void readTouch();
+  void readMouse();
+  BoardTile* beginTap(engine::Vec2 screenPoint);
   void endTap(engine::Vec2 screenPoint);
   PiecesLogic* nextIdleUnit(const BoardTile* from);
 
@@ -491,19 +503,19 @@ class BoardLogic : public engine::Component {
   void select(BoardTile& tile);
   void showSelection(BoardTile& tile);
   bool orderUnit(PiecesLogic& unit, BoardTile& tile);
+  void orderMoveAndAttack(PiecesLogic& unit, BoardTile& target);
   void orderMove(PiecesLogic& unit, BoardTile& tile);
   void confirmMove(PiecesLogic& unit, BoardTile& tile);
   void orderAttack(PiecesLogic& unit, BoardTile& tile);
   void previewScatterFire(PiecesLogic& unit, BoardTile& tile);
-  void fireScatterShot(PiecesLogic& unit, BoardTile& tile);
   void finishPendingMove();
 
   // board/special_orders.cpp
-  bool orderWork(BoardTile& tile);
-  void orderBuild(PiecesLogic& unit, BoardTile& tile);
-  void orderMineClearing(PiecesLogic& unit, BoardTile& tile);
+  bool orderWork(PiecesLogic& unit, BoardTile& tile);
+  void orderBuild(PiecesLogic& unit, BoardTile& tile) const;
+  static void orderMineClearing(PiecesLogic& unit, BoardTile& tile);
   void orderAirdrop(PiecesLogic& source, BoardTile& tile);
-  void orderPinning(PiecesLogic& unit, BoardTile& tile);
+  static void orderPinning(PiecesLogic& unit, BoardTile& tile);
   bool orderTransport(PiecesLogic& unit, BoardTile& tile);
   void orderLoad(PiecesLogic& transport, BoardTile& tile);
   void orderUnload(PiecesLogic& transport, BoardTile& tile);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace cvn {
 

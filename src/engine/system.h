@@ -22,6 +22,8 @@ struct SystemInfo {
   std::string packageId;
 
   bool isMobile() const { return platform == Platform::Android || platform == Platform::Ios; }
+  /// Whether the game goes by touches. In its window the mouse is a finger, so that a drag pans.
+  bool readsTouches() const { return isMobile() || platform == Platform::WindowsEditor; }
   bool isEditor() const {
     return platform == Platform::WindowsEditor || platform == Platform::MacEditor;
   }

@@ -16,6 +16,9 @@ inline constexpr KindMask kTerrainKinds = kDryTerrainKinds | kWaterKinds;
 /// Towns, villages and docks: they produce, repair and resupply.
 inline constexpr KindMask kSettlementKinds = maskOf(
     pieces_type::pieces_type_town, pieces_type::pieces_type_village, pieces_type::piece_chuanwu);
+/// The player loses with the last of these.
+inline constexpr KindMask kStrongholdKinds =
+    maskOf(pieces_type::pieces_type_town, pieces_type::piece_chuanwu);
 inline constexpr KindMask kResourceKinds =
     maskOf(pieces_type::pieces_type_youkuang, pieces_type::pieces_type_tiekuang);
 inline constexpr KindMask kCapturableKinds = kSettlementKinds | kResourceKinds;

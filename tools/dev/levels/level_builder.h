@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "tools/dev/levels/outline.h"
+
+namespace tools {
+
+/// What one level text builds.
+struct BuiltLevel {
+  std::string mapName;
+  /// The map template and the level files: their contents by resource name.
+  std::map<std::string, std::string> files;
+};
+
+enum class MapSize { Any, FillsTheScreen };
+
+/// Builds level text (docs/levels.md) through the board's editor operations. Needs an engine with
+/// the design tables loaded and no battle under way. Throws `LevelError`.
+BuiltLevel buildLevel(std::string_view text, std::string name, MapSize size);
+
+/// The resource path of a map's or a piece's template.
+std::string mapResource(std::string_view name);
+
+/// Reads a built level file, such as "river_line_2_A", back and describes what stands where.
+std::string describeLevelFile(const std::string& name);
+
+}  // namespace tools
