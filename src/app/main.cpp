@@ -15,9 +15,6 @@
 namespace cvn {
 namespace {
 
-constexpr auto kProgram = "harrowmark";
-constexpr auto kFirstScene = "SceneLogo";
-
 engine::SystemInfo describeSystem(const Options& options) {
   return {.platform = options.platform,
           .language = options.language.value_or(engine::systemLanguage()),

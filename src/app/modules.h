@@ -6,6 +6,9 @@ class Registry;
 
 namespace cvn {
 
+inline constexpr auto kProgram = "harrowmark";
+inline constexpr auto kFirstScene = "SceneLogo";
+
 /// Adds every component of the engine and the game.
 void registerComponents(engine::Registry& registry);
 

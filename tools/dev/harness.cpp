@@ -62,7 +62,7 @@ void Harness::boot() {
                          .contentFolder = engine::findContentFolder(),
                          .dataFolder = options.dataFolder,
                          .version = std::string(cvn::gameVersion()),
-                         .packageId = "harrowmark"},
+                         .packageId = cvn::kProgram},
       m_devices->with(clock, random), *m_registry);
 }
 
@@ -75,7 +75,7 @@ void Harness::shutDown() {
 }
 
 void Harness::launch() {
-  loadScene("SceneLogo");
+  loadScene(cvn::kFirstScene);
 }
 
 void Harness::loadData() {
