@@ -53,7 +53,8 @@ class CommandLine final : public Arguments {
   }
 
   void game(HarnessOptions& options) override {
-    m_command.add_option("--data-dir", options.dataFolder, "The player's files (default: a new folder)");
+    m_command.add_option("--data-dir", options.dataFolder,
+                         "The player's files (default: a new folder)");
     choice("--lang", options.language, cvn::kLanguages, "The language");
     choice("--platform", options.platform, cvn::kPlatforms, "Whose branches the game takes");
     m_command.add_option("--seed", options.seed, "Of the random numbers");
