@@ -154,6 +154,23 @@ TEST_F(Dialogs, AHelpTabShowsItsPageFromTheTop) {
   EXPECT_FLOAT_EQ(m_game.node("Scrollbar").require<ScrollBar>().value(), 1);
 }
 
+// The gallery sees only the top of each page.
+TEST_F(Dialogs, EveryTextOfTheHelpFitsInEveryLanguage) {
+  for (const auto language : {Language::English, Language::German, Language::ChineseSimplified}) {
+    switchLanguage(language);
+    openScreen();
+    instantiate("Prefabs/uiPrefab/UI_help");
+    for (Node* tab : m_game.node("tabs").children()) {
+      m_game.tap(*tab);
+      ASSERT_TRUE(m_game.isShown("page/heading"));
+      for (const Node* part : m_game.node("page").subtree()) {
+        const auto* label = part->get<Text>();
+        EXPECT_FALSE(label && label->overflows()) << part->path();
+      }
+    }
+  }
+}
+
 TEST_F(Dialogs, TheHelpSurvivesFaultyPages) {
   resources().provide("Prefabs/uiPrefab/bare.xml", "<node/>");
   make(R"(<node name="help" use="Prefabs/uiPrefab/UI_help">

@@ -32,6 +32,7 @@ const ContentRule kRule([](ContentCheck& check) {
   check.children("Prefabs/uiPrefab/ui_tipsView", {"maskFunc", "demo1", "demo2", "demo3", "demo4",
                                                   "demo5", "demo6", "demo7", "demo8"});
   check.sprites({std::string(BaseUI::kToastPlate)});
+  check.sounds({"ui_click"});
   check.messages({"key_many_finish_achieve"});
   checkCaptions(check);
   checkTours(check);
