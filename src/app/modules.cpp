@@ -1,8 +1,11 @@
 #include "app/modules.h"
 
+#include "ai/module.h"
+#include "board/module.h"
 #include "core/module.h"
 #include "engine/module.h"
 #include "ui/module.h"
+#include "units/module.h"
 
 namespace cvn {
 
@@ -10,11 +13,16 @@ void registerComponents(engine::Registry& registry) {
   engine::registerEngine(registry);
   registerCore(registry);
   registerUi(registry);
+  registerBoard(registry);
+  registerUnits(registry);
+  registerAi(registry);
 }
 
 void resetProcessState() {
   resetCore();
   resetUi();
+  resetBoard();
+  resetUnits();
 }
 
 }  // namespace cvn

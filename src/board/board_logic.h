@@ -523,17 +523,20 @@ class BoardLogic : public engine::Component {
 
   // units/movement.cpp, units/capture.cpp
   void doMove(PiecesLogic& pl1, int index, BoardTile& endBoard);
+  void setOff(PiecesLogic& unit);
   void settleMove(PiecesLogic& unit, BoardTile& start);
   void arrive(PiecesLogic& unit);
   bool capture(BoardTile& tile, int country, int camp);
-  bool captureInView(BoardTile& tile);
+  void captureInView(BoardTile& tile);
   static engine::Routine updateAiOccupiedFlagdelay(float t, PieceRef pl);
 
   // units/ambush.cpp
   void armMineUnder(const PiecesLogic& unit);
+  void springAmbushOn(PiecesLogic& unit);
   void startNextAmbush(BoardTile& victim);
   void resolveAmbush(PiecesLogic& shooter, PiecesLogic& victim);
-  void continueAmbush();
+  void continueAmbush(PiecesLogic* victim);
+  void endAmbush(PiecesLogic* victim);
 
   // units/airdrop.cpp, units/production.cpp
   void landParatroopers(BoardTile& tile);
@@ -544,6 +547,7 @@ class BoardLogic : public engine::Component {
   PiecesLogic* attackingPiece() const;
   void faceEachOther() const;
   void playShot(PiecesLogic& shooter, bool soundsLikeScatter);
+  void advanceAttack(PiecesLogic& attacker, PiecesLogic& defender);
   void resolveAttack(PiecesLogic& attacker, PiecesLogic& defender, bool strikesBack);
   void applyScatterDamage(PiecesLogic& attacker);
   void reopenTurnControls();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/production_plan.h"
@@ -13,6 +14,9 @@ namespace cvn {
 
 class BoardLogic;
 class PiecesLogic;
+
+/// The troop slot that a placeholder's name stands for, or -1.
+int troopSlotOf(std::string_view name);
 
 /// A general and his level, which the files pack into one number.
 struct GeneralCode {

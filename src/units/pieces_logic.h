@@ -522,35 +522,45 @@ class PiecesLogic final : public engine::Component, public TechSubject {
   void deployTroop();
   void computeMaxima();
   void takeFreshValues();
-  void setUpBadges();
+  void takeValues();
+  void takePlace();
+  void setUpLooks();
   void showTroopBadge();
   void showLevel();
-  void showOpacity();
+  void showVisibility();
+  void showOwnerMarks();
+  bool hasActionLeft() const;
+  void dropOverlays();
   void storeTroopHealth() const;
   void enterCounter(int* counter);
 
   bool isLowOnFuel(int planeMovesInReserve) const;
+  void showWarning(engine::Node* warning, bool shown) const;
   void noteLowSupplies() const;
-  void showResupplyAndHints();
 
   float withCriticalHit(float value);
   void ignite(float damage);
-  void showFlame();
+  void showFlame(bool shown);
   void addTroopDefsDamage(int loss) const;
   void addTroopAtkDamage(int loss) const;
   void setTroopAtkDamage(pieces_battle_type victim, int loss) const;
   void setTroopKilledNumm(pieces_battle_type victim) const;
   void perish(const PiecesLogic* killer);
   bool canTarget(const BoardTile& tile) const;
+  bool isInScatterOf(const PiecesLogic& shooter) const;
+  bool isSparedBy(const PiecesLogic& shooter) const;
 
   int yieldOf(materials kind) const;
   void clearMine(PiecesLogic& mine);
+  void enterState(workstate state, int rounds);
+  void putUpWorkMarker(std::string_view prefab, engine::Vec3 place, float scale);
   void toggleScatterFire();
   void toggleGuard();
   engine::Node& badgeRoot() const { return m_badges ? *m_badges : node(); }
 
   /// The best value so far of each group of passive skills.
   mutable std::map<int, float> m_checkId;
+  Point m_pathStart;
   int* m_countedIn = nullptr;
   float m_opacity = 1;
   bool m_isRendered = true;

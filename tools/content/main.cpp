@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "tools/content/music.h"
+#include "tools/content/piece_templates.h"
 #include "tools/content/sounds.h"
 #include "tools/content/tables.h"
 
@@ -14,10 +15,15 @@ namespace {
 
 using Step = void (*)(const std::filesystem::path& content, const std::filesystem::path& out);
 
+void buildTablesAndPieces(const std::filesystem::path& content, const std::filesystem::path& out) {
+  tools::buildTables(content, out);
+  tools::buildPieceTemplates(content, out);
+}
+
 const std::map<std::string_view, Step> kSteps = {
     {"music", tools::buildMusic},
     {"sounds", tools::buildSounds},
-    {"tables", tools::buildTables},
+    {"tables", buildTablesAndPieces},
 };
 
 }  // namespace

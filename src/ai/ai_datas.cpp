@@ -1,0 +1,12 @@
+#include "ai/ai_datas.h"
+
+#include "engine/scene/schema.h"
+
+namespace cvn {
+
+void AIDatas::describe(engine::Schema& schema) {
+  Component::describe(schema);
+  schema.field("m_piecesSupressData", &AIDatas::m_piecesSupressData);
+}
+
+}  // namespace cvn
