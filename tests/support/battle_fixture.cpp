@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "ai/ai_datas.h"
 #include "ai/ai_logic.h"
 #include "engine/io/resources.h"
 #include "engine/scene/prefab.h"
@@ -87,6 +88,8 @@ void BattleTest::load() {
   m_screen = &m_interface->add<StandInScreen>();
   m_overlay = &m_interface->add<StandInOverlay>();
   m_camera = &m_interface->add<StandInCamera>();
+  if (!Singleton<AIDatas>::s_InstanceExists())
+    engine::instantiate("Prefabs/suppression", m_interface);
 
   Global.m_levelAsset = engine::Bundle::open("mission_level");
   const std::string& map = Global.currentLevel()->mPrefab;

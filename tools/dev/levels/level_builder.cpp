@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "tools/dev/levels/map_editor.h"
+#include "tools/dev/levels/roster.h"
 
 namespace tools {
 namespace {
@@ -38,6 +39,8 @@ std::string readMapName(std::span<const Line> lines, std::string name) {
     }
     line.requireNoChildren();
   }
+  // Maps and pieces share one folder of templates.
+  if (findPiece(name)) throw LevelError(1, fmt::format("'{}' is the name of a piece", name));
   return name;
 }
 
@@ -56,6 +59,12 @@ Mission readOn(const Battlefield& field, const Line& block, int difficulty) {
 
 std::string mapResource(std::string_view name) {
   return fmt::format("mission_level/{}", name);
+}
+
+std::string mapOf(const std::string& file) {
+  if (file == BoardLogic::kTutorialFile) return file.substr(0, file.rfind('_'));
+  constexpr std::size_t kSuffix = std::string_view("_2_A").size();
+  return file.substr(0, file.size() - std::min(kSuffix, file.size()));
 }
 
 BuiltLevel buildLevel(std::string_view text, std::string name, MapSize size) {

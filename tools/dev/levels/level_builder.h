@@ -24,6 +24,9 @@ BuiltLevel buildLevel(std::string_view text, std::string name, MapSize size);
 /// The resource path of a map's or a piece's template.
 std::string mapResource(std::string_view name);
 
+/// The map on which a level file is played: "river_line" for "river_line_2_A".
+std::string mapOf(const std::string& file);
+
 /// Reads a built level file, such as "river_line_2_A", back and describes what stands where.
 std::string describeLevelFile(const std::string& name);
 

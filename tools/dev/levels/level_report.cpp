@@ -18,13 +18,6 @@ namespace {
 
 using namespace cvn;
 
-/// "river_line_2_A" is played on "river_line".
-std::string mapOf(const std::string& file) {
-  if (file == BoardLogic::kTutorialFile) return file.substr(0, file.rfind('_'));
-  constexpr std::size_t kSuffix = std::string_view("_2_A").size();
-  return file.substr(0, file.size() - std::min(kSuffix, file.size()));
-}
-
 BoardLogic& openForEditing(const std::string& file) {
   const auto prefab = engine::Prefab::load(mapResource(mapOf(file)));
   if (!prefab) throw std::runtime_error(fmt::format("there is no map '{}'", mapOf(file)));
