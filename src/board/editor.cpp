@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/board_logic.h"
+#include "engine/io/log.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/prefab.h"
 #include "units/pieces_logic.h"
@@ -39,7 +40,10 @@ void BoardLogic::createBoard(int wNum, int hNum, float tileW, float tileH) {
 }
 
 bool BoardLogic::intePieces() {
-  return loadLevelFile(node().name());
+  engine::logInfo("pb:{}", node().name());
+  if (!loadLevelFile(node().name())) return false;
+  showAllFlag();
+  return true;
 }
 
 void BoardLogic::getPiecesLogic(engine::Node& root, std::vector<PiecesLogic*>& list) {

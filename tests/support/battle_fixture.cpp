@@ -11,6 +11,8 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/prefab_library.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/event_system.h"
+#include "profile/player_data.h"
 #include "tools/dev/levels/level_builder.h"
 #include "tools/dev/levels/roster.h"
 #include "units/audit.h"
@@ -85,6 +87,7 @@ void BattleTest::load() {
   Global.resetBattleStatistics();
 
   m_interface = &engine::scene().create("interface");
+  m_interface->add<engine::EventSystem>();
   m_screen = &m_interface->add<StandInScreen>();
   m_overlay = &m_interface->add<StandInOverlay>();
   m_camera = &m_interface->add<StandInCamera>();
@@ -119,6 +122,18 @@ const piecesData& BattleTest::type(std::string_view key) {
   const piecesData* row = tools::findPiece(key, Global.m_curSelectedCamp);
   if (!row) throw std::runtime_error(fmt::format("no piece has the key '{}'", key));
   return *row;
+}
+
+void BattleTest::bringTroop(std::string_view key, std::size_t slot) {
+  troopData troop;
+  troop.m_idx = static_cast<int>(PlayerData.m_troopDatas.size());
+  troop.m_piecesIdx = type(key).mIdx;
+  troop.m_iconIdx = 1;
+  troop.m_camp = toInt(Global.m_curSelectedCamp);
+  troop.m_useablePiecesIdx = {troop.m_piecesIdx};
+  troop.m_PiecesLevel = {0};
+  Global.m_troopIdxInGame.at(slot) = troop.m_idx;
+  PlayerData.m_troopDatas.push_back(std::move(troop));
 }
 
 void BattleTest::tap(At at) {

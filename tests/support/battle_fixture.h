@@ -63,6 +63,8 @@ class BattleTest : public GameTest {
   static cvn::PiecesLogic& piece(At at);
   /// The row of the pieces table with that key.
   static const cvn::piecesData& type(std::string_view key);
+  /// Adds a troop of that unit to the profile and brings it along in that slot.
+  static void bringTroop(std::string_view key, std::size_t slot = 0);
   static int& money() { return board().stock(cvn::materials::materials_qian); }
   static int& oil() { return board().stock(cvn::materials::materials_oil); }
 
