@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ namespace cvn {
 class BoardLogic;
 class BoardTile;
 class PiecesChildData;
+struct AILogicData;
 struct troopData;
 
 /// Anything that stands on the board: a unit, a building, a mine or a patch of terrain.
@@ -440,6 +442,23 @@ class PiecesLogic final : public engine::Component, public TechSubject {
   bool m_isCanAiAtk = true;
 
   void changeAi() { m_AIName.swap(m_AINameDefence); }
+  /// Decides and acts. At once or later, exactly one `ToNextAIByDelay` or end of a fight follows.
+  void excuteAi();
+  /// Tests one node of a decision tree, which may note a target.
+  bool cheachAIState(const AILogicData& logicdata);
+  /// Moves as near to that tile as it can, and attacks from there.
+  void moveForTarget(BoardTile& taret);
+  /// The tile of its range nearest to the target, or null.
+  BoardTile* getMoveEndTileForTarget(const BoardTile& objtarget) const;
+  /// The tile of its range nearest to the nearest enemy, or any when there is none.
+  BoardTile* getTileFromMoveList() const;
+  BoardTile* getHPLowestAtkTarget() const;
+  /// Attacks the weakest enemy in range, or ends the action.
+  void excuteAiAttack();
+  engine::Routine aiMove(BoardTile* endtile);
+  engine::Routine aiAttack(BoardTile* target);
+  /// Hands the turn back to the driver.
+  static void ToNextAIByDelay();
 
   // ---- Looks (piece_looks.cpp, piece_effects.cpp)
 
@@ -556,6 +575,11 @@ class PiecesLogic final : public engine::Component, public TechSubject {
   void putUpWorkMarker(std::string_view prefab, engine::Vec3 place, float scale);
   void toggleScatterFire();
   void toggleGuard();
+  ai_action decideAction();
+  void pursueTarget();
+  void approachOrHold(BoardTile* goal);
+  void goAndAttack(BoardTile* destination, bool followIntoFog);
+  std::optional<float> makeAiMove(BoardTile& destination, bool withSound);
   engine::Node& badgeRoot() const { return m_badges ? *m_badges : node(); }
 
   /// The best value so far of each group of passive skills.
