@@ -37,7 +37,8 @@ std::unique_ptr<AILogicData> AIDatas::exportData(const AI* ai, int depth) {
                                                    exportData(ai->m_otherlogic, depth + 1)});
 }
 
-void AIDatas::loadTrees() {
+void AIDatas::onCreate() {
+  Singleton::onCreate();
   for (const std::string& name : m_aiObjectName) {
     AIData tree{.m_idx = static_cast<int>(m_aidata.size()), .m_name = name};
     if (const auto prefab = engine::Prefab::load(name + std::to_string(toInt(Global.m_diffMode) + 1))) {
