@@ -28,30 +28,38 @@ ai_action walk(const AILogicData& root, PiecesLogic& unit) {
 template <class Tiles>
 BoardTile* randomOf(const Tiles& tiles) {
   if (tiles.empty()) return nullptr;
-  return tiles[static_cast<std::size_t>(engine::random().nextInt(0, static_cast<int>(tiles.size())))];
+  return tiles[static_cast<std::size_t>(
+      engine::random().nextInt(0, static_cast<int>(tiles.size())))];
 }
 
-/// The nearest building of those kinds on which no unit stands: of the unit's camp, or of any other.
+/// The nearest building of those kinds on which no unit stands: of the unit's camp, or of any
+/// other.
 BoardTile* nearestFreeBuilding(const PiecesLogic& unit, KindMask kinds, bool own) {
   return nearestOf(PieceManager::mInstance().m_nonTerrain, unit, [&](const PiecesLogic& piece) {
-    return piece.isAnyOf(kinds) && piece.tile()->top() == &piece && (piece.countryCamp == unit.countryCamp) == own;
+    return piece.isAnyOf(kinds) && piece.tile()->top() == &piece &&
+           (piece.countryCamp == unit.countryCamp) == own;
   });
 }
 
 bool isWorthMarchingOn(const PiecesLogic& unit, const PiecesLogic& goal) {
   if (goal.countryCamp == unit.countryCamp || goal.isDiLei()) return false;
   if (goal.is(pieces_type::pieces_qianting) && !unit.isAnyOf(kSubmarineHunterKinds)) return false;
-  return (goal.canBattleAble() || (goal.canOccupied() && unit.occupyAble())) && unit.reachesDomainOf(goal);
+  return (goal.canBattleAble() || (goal.canOccupied() && unit.occupyAble())) &&
+         unit.reachesDomainOf(goal);
 }
 
 }  // namespace
 
-void PiecesLogic::ToNextAIByDelay() { Global.m_curPiecesAiIsEnding = true; }
+void PiecesLogic::ToNextAIByDelay() {
+  Global.m_curPiecesAiIsEnding = true;
+}
 
 void PiecesLogic::excuteAi() {
   if (!tile()) return ToNextAIByDelay();
 
-  const bool isJammed = !isPlayerCamp() && battle().checkGeneralSkillEnable(*this, GeneralSpecialSkillType::GENERAL_SPEICLSKILL_cantoMove);
+  const bool isJammed =
+      !isPlayerCamp() && battle().checkGeneralSkillEnable(
+                             *this, GeneralSpecialSkillType::GENERAL_SPEICLSKILL_cantoMove);
   if (isJammed || m_workState == workstate::WORK_STATE_BeiChaiXie) {
     m_isMoved = true;
     getAttackAbleList(*tile());
@@ -62,7 +70,8 @@ void PiecesLogic::excuteAi() {
     m_curAiAction = decideAction();
   }
 
-  if (isPao() && hasSkill(specialTechType::activeSkill_SanShe)) m_workState = workstate::WORK_STATE_SANSHE;
+  if (isPao() && hasSkill(specialTechType::activeSkill_SanShe))
+    m_workState = workstate::WORK_STATE_SANSHE;
 
   switch (m_curAiAction) {
     case ai_action_attack:
@@ -131,13 +140,16 @@ void PiecesLogic::moveForTarget(BoardTile& taret) {
 BoardTile* PiecesLogic::getMoveEndTileForTarget(const BoardTile& objtarget) const {
   return leastOf(
       moveAblePath, [](const BoardTile&) { return true; },
-      [goal = objtarget.position()](const BoardTile& stop) { return distanceBetween(stop.position(), goal); });
+      [goal = objtarget.position()](const BoardTile& stop) {
+        return distanceBetween(stop.position(), goal);
+      });
 }
 
 BoardTile* PiecesLogic::getTileFromMoveList() const {
   if (moveAblePath.empty()) return nullptr;
-  const BoardTile* goal = nearestOf(PieceManager::mInstance().m_nonTerrain, *this,
-                                    [this](const PiecesLogic& piece) { return isWorthMarchingOn(*this, piece); });
+  const BoardTile* goal =
+      nearestOf(PieceManager::mInstance().m_nonTerrain, *this,
+                [this](const PiecesLogic& piece) { return isWorthMarchingOn(*this, piece); });
   return goal ? getMoveEndTileForTarget(*goal) : randomOf(moveAblePath);
 }
 
@@ -152,7 +164,9 @@ void PiecesLogic::goAndAttack(BoardTile* destination, bool followIntoFog) {
   }
   // The camera must not give away where in the fog an enemy goes.
   const BoardTile& watched = endsInFog && !followIntoFog ? *tile() : *destination;
-  battleCamera().CameraMove(watched.position()).then(this, [this, destination] { startRoutine(aiMove(destination)); });
+  battleCamera().CameraMove(watched.position()).then(this, [this, destination] {
+    startRoutine(aiMove(destination));
+  });
 }
 
 // Answers the seconds of the walk, or none when a mine or an ambush has taken over the action and
@@ -175,7 +189,9 @@ engine::Routine PiecesLogic::aiMove(BoardTile* endtile) {
 }
 
 void PiecesLogic::excuteAiAttack() {
-  const bool isOnErrand = m_curAiAction == ai_action_none || (m_curAiAction >= ai_action_attack_buji && m_curAiAction <= ai_action_attack_daiji);
+  const bool isOnErrand =
+      m_curAiAction == ai_action_none ||
+      (m_curAiAction >= ai_action_attack_buji && m_curAiAction <= ai_action_attack_daiji);
   if (!tile() || battle().isDecided() || m_isAttack || (m_isMoved && !canFireAfterMoving()) ||
       (isOnErrand && health() < kFightingHealth)) {
     return ToNextAIByDelay();
@@ -188,7 +204,9 @@ void PiecesLogic::excuteAiAttack() {
   startRoutine(aiAttack(target));
 }
 
-BoardTile* PiecesLogic::getHPLowestAtkTarget() const { return weakestOn(attackAbleTile, anyPiece); }
+BoardTile* PiecesLogic::getHPLowestAtkTarget() const {
+  return weakestOn(attackAbleTile, anyPiece);
+}
 
 engine::Routine PiecesLogic::aiAttack(BoardTile* target) {
   if (!Global.m_skipAIEft) {

@@ -19,7 +19,8 @@ class AIDatas : public Singleton<AIDatas> {
   /// The roles. Each has a template for every difficulty: its name followed by 1, 2 or 3.
   std::vector<std::string> m_aiObjectName;
 
-  /// The role's tree for this battle's difficulty. Null when it has none; an unknown role is logged.
+  /// The role's tree for this battle's difficulty. Null when it has none; an unknown role is
+  /// logged.
   const AIData* getAIData(std::string_view name) const;
   /// A copy of an authored node and all that it leads to. Throws `engine::ContentError` on a cycle.
   static std::unique_ptr<AILogicData> exportData(const AI* ai, int depth = 0);

@@ -7,7 +7,9 @@
 namespace cvn {
 namespace {
 
-bool isGone(const PiecesLogic* piece) { return !piece || piece->isRemoved(); }
+bool isGone(const PiecesLogic* piece) {
+  return !piece || piece->isRemoved();
+}
 
 void produceAt(const PiecesLogic& building, bool isFriend) {
   if (auto* production = building.node().get<ProductAI>()) production->excuteProduct(isFriend);
@@ -16,7 +18,8 @@ void produceAt(const PiecesLogic& building, bool isFriend) {
 }  // namespace
 
 void AILogic::describe(engine::Schema& schema) {
-  schema.field("m_excuteDelta", &AILogic::m_excuteDelta).field("m_waiteTime", &AILogic::m_waiteTime);
+  schema.field("m_excuteDelta", &AILogic::m_excuteDelta)
+      .field("m_waiteTime", &AILogic::m_waiteTime);
 }
 
 void AILogic::onCreate() {
@@ -25,7 +28,8 @@ void AILogic::onCreate() {
 }
 
 void AILogic::onUpdate() {
-  if (!Global.m_isAiContral || m_isEventTrigger || !Global.mBoardLogic || battle().isDecided()) return;
+  if (!Global.m_isAiContral || m_isEventTrigger || !Global.mBoardLogic || battle().isDecided())
+    return;
   if (Global.m_curPiecesAiIdx == -1 && m_PlayerAiDatas.empty()) {
     m_isPlayerAiComplete = false;
     m_passed.clear();
@@ -44,7 +48,8 @@ bool AILogic::isPauseOver() {
 }
 
 bool AILogic::playNextFriend() {
-  std::erase_if(m_PlayerAiDatas, [this](const PiecesLogic* piece) { return isGone(piece) || piece == m_curPl; });
+  std::erase_if(m_PlayerAiDatas,
+                [this](const PiecesLogic* piece) { return isGone(piece) || piece == m_curPl; });
   retireCurrentPiece();
   m_isPlayerAiComplete = m_PlayerAiDatas.empty();
   if (m_isPlayerAiComplete) return false;

@@ -18,13 +18,18 @@ constexpr int kDeepestTree = 64;
 void AI::describe(engine::Schema& schema) {
   schema
       .field("m_curState", &AI::m_curState,
-             {"health_at_least", "health_at_most", "ammunition_above", "ammunition_below", "fuel_above", "fuel_below",
-              "prey_anywhere", "kind_adjacent", "prey_adjacent", "kind_anywhere", "enemy_in_range", "enemy_adjacent",
-              "can_step_back", "flak_in_range", "morale_at_least", "morale_at_most", "defenceless_in_range",
-              "in_building", "starved_in_range", "encircled_in_range", "ward_lost", "ward_threatened"})
+             {"health_at_least",  "health_at_most",       "ammunition_above",
+              "ammunition_below", "fuel_above",           "fuel_below",
+              "prey_anywhere",    "kind_adjacent",        "prey_adjacent",
+              "kind_anywhere",    "enemy_in_range",       "enemy_adjacent",
+              "can_step_back",    "flak_in_range",        "morale_at_least",
+              "morale_at_most",   "defenceless_in_range", "in_building",
+              "starved_in_range", "encircled_in_range",   "ward_lost",
+              "ward_threatened"})
       .field("m_intvalue", &AI::m_intvalue)
       .field("m_curaction", &AI::m_curaction,
-             {"attack", "advance", "attack_ground", "resupply", "capture", "hold", "change_role", "guard"})
+             {"attack", "advance", "attack_ground", "resupply", "capture", "hold", "change_role",
+              "guard"})
       .field("m_nextLogic", &AI::m_nextLogic)
       .field("m_otherlogic", &AI::m_otherlogic);
 }
@@ -41,7 +46,8 @@ void AIDatas::onCreate() {
   Singleton::onCreate();
   for (const std::string& name : m_aiObjectName) {
     AIData tree{.m_idx = static_cast<int>(m_aidata.size()), .m_name = name};
-    if (const auto prefab = engine::Prefab::load(name + std::to_string(toInt(Global.m_diffMode) + 1))) {
+    if (const auto prefab =
+            engine::Prefab::load(name + std::to_string(toInt(Global.m_diffMode) + 1))) {
       tree.m_aiLink = exportData(prefab.build()->get<AI>());
     }
     m_aidata.push_back(std::move(tree));

@@ -34,7 +34,8 @@ void ProductAI::excuteProduct(bool isFriend) {
   BoardTile* site = building.tile();
   if (!site || site->top() != &building || Global.m_curEnemyNum >= m_maxEnemies) return;
 
-  const auto typeId = isFriend ? drawType(m_productIdxFriend, m_rdmsFriend) : drawType(m_productIdx, m_rdms);
+  const auto typeId =
+      isFriend ? drawType(m_productIdxFriend, m_rdmsFriend) : drawType(m_productIdx, m_rdms);
   if (!typeId || !GameData.mPiecesData.contains(*typeId)) return;
   PiecesLogic* unit = battle().BuildPieces(*typeId, building.countryIdx, *site);
   if (unit && isFriend) unit->m_isPlayerAi = unit->isFriend = true;
@@ -43,7 +44,8 @@ void ProductAI::excuteProduct(bool isFriend) {
 void ProductAI::onStart() {
   using enum extraProductType;
   const auto& building = node().require<PiecesLogic>();
-  const bool buildsPlanes = std::ranges::any_of(m_productIdx2, [](int id) { return isTypeOf(id, kAircraftKinds); });
+  const bool buildsPlanes =
+      std::ranges::any_of(m_productIdx2, [](int id) { return isTypeOf(id, kAircraftKinds); });
   const bool buildsShips = !m_productIdx2.empty() && isTypeOf(m_productIdx2.front(), kShipKinds);
   const auto offers = [&](extraProductType site) {
     return (site == extraProductType_airport && buildsPlanes) ||

@@ -31,18 +31,24 @@ BoardTile* weakestOn(const Tiles& tiles, Test passes) {
       [](const BoardTile& tile) { return tile.top()->m_curHp; });
 }
 
-inline float distanceBetween(engine::Vec2 a, engine::Vec2 b) { return glm::distance(a, b); }
+inline float distanceBetween(engine::Vec2 a, engine::Vec2 b) {
+  return glm::distance(a, b);
+}
 
 /// The tile of the piece on the board that passes the test and is nearest to `unit`, or null.
 template <class Test>
 BoardTile* nearestOf(const PieceManager::Pieces& pieces, const PiecesLogic& unit, Test passes) {
   const PiecesLogic* nearest = leastOf(
       pieces, [&](const PiecesLogic& piece) { return piece.tile() && passes(piece); },
-      [from = unit.tile()->position()](const PiecesLogic& piece) { return distanceBetween(from, piece.tile()->position()); });
+      [from = unit.tile()->position()](const PiecesLogic& piece) {
+        return distanceBetween(from, piece.tile()->position());
+      });
   return nearest ? nearest->tile() : nullptr;
 }
 
-inline bool anyPiece(const PiecesLogic& /*piece*/) { return true; }
+inline bool anyPiece(const PiecesLogic& /*piece*/) {
+  return true;
+}
 
 /// The tile of the piece that `guard` is to protect, or null.
 BoardTile* wardOf(const PiecesLogic& guard);

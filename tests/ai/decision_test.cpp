@@ -32,12 +32,26 @@ TEST_F(DecisionTest, ConditionsOnTheUnitItselfHaveExactBounds) {
   tank.m_curBullet = 3;
   tank.m_curOil = 7;
   tank.m_shiqi = -5;
-  expectAnswers(tank, {{ai_state_hph, 50, true}, {ai_state_hph, 51, false}, {ai_state_hpl, 50, true}, {ai_state_hpl, 49, false},
-                       {ai_state_bulleth, 2, true}, {ai_state_bulleth, 3, false}, {ai_state_bulletl, 4, true}, {ai_state_bulletl, 3, false},
-                       {ai_state_oilh, 6, true}, {ai_state_oilh, 7, false}, {ai_state_oill, 8, true}, {ai_state_oill, 7, false},
-                       {ai_state_shiqih, -5, true}, {ai_state_shiqih, -4, false}, {ai_state_shiqil, -5, true}, {ai_state_shiqil, -6, false},
-                       {ai_state_onCity, 0, true}, {static_cast<ai_state>(22), 0, true},
-                       {ai_state_hasAttackAbleEnemy, 0, false}, {ai_state_hasAttackAbleEnemyAround, 0, false}});
+  expectAnswers(tank, {{ai_state_hph, 50, true},
+                       {ai_state_hph, 51, false},
+                       {ai_state_hpl, 50, true},
+                       {ai_state_hpl, 49, false},
+                       {ai_state_bulleth, 2, true},
+                       {ai_state_bulleth, 3, false},
+                       {ai_state_bulletl, 4, true},
+                       {ai_state_bulletl, 3, false},
+                       {ai_state_oilh, 6, true},
+                       {ai_state_oilh, 7, false},
+                       {ai_state_oill, 8, true},
+                       {ai_state_oill, 7, false},
+                       {ai_state_shiqih, -5, true},
+                       {ai_state_shiqih, -4, false},
+                       {ai_state_shiqil, -5, true},
+                       {ai_state_shiqil, -6, false},
+                       {ai_state_onCity, 0, true},
+                       {static_cast<ai_state>(22), 0, true},
+                       {ai_state_hasAttackAbleEnemy, 0, false},
+                       {ai_state_hasAttackAbleEnemyAround, 0, false}});
 }
 
 TEST_F(DecisionTest, SearchesNoteTheWeakestOrNearestMatch) {
@@ -58,17 +72,18 @@ TEST_F(DecisionTest, SearchesNoteTheWeakestOrNearestMatch) {
   piece(kFlak).m_curHp = 60;
   piece(kTank).m_curBullet = 0;
   const int tankKind = toInt(piece(kTank).getPieceType());
-  expectAnswers(hunter, {{ai_state_hasAttackAbleEnemy, 0, true, kRifles},
-                         {ai_state_hasAttackAbleEnemyAround, 0, true, kRifles},
-                         {ai_state_hasSuppressEnemyAround, 0, true, kTank},
-                         {ai_state_hasSuppressEnemyInMap, 0, true, kTank},
-                         {ai_state_hasenemyTypeAround, tankKind, true, kTank},
-                         {ai_state_hasenemyTypeInMap, tankKind, true, kTank},
-                         {ai_state_hasenemyTypeInMap, toInt(pieces_type::pieces_qibing), false},
-                         {ai_state_hasDefAirPieces, 0, true, kFlak},
-                         {ai_state_hasLowResEnemy, 0, true, kTank},
-                         {ai_state_hasSurroundedInAttackRange, 0, false},
-                         {ai_state_onCity, 0, false}});
+  expectAnswers(hunter,
+                {{ai_state_hasAttackAbleEnemy, 0, true, kRifles},
+                 {ai_state_hasAttackAbleEnemyAround, 0, true, kRifles},
+                 {ai_state_hasSuppressEnemyAround, 0, true, kTank},
+                 {ai_state_hasSuppressEnemyInMap, 0, true, kTank},
+                 {ai_state_hasenemyTypeAround, tankKind, true, kTank},
+                 {ai_state_hasenemyTypeInMap, tankKind, true, kTank},
+                 {ai_state_hasenemyTypeInMap, toInt(pieces_type::pieces_type_qibing), false},
+                 {ai_state_hasDefAirPieces, 0, true, kFlak},
+                 {ai_state_hasLowResEnemy, 0, true, kTank},
+                 {ai_state_hasSurroundedInAttackRange, 0, false},
+                 {ai_state_onCity, 0, false}});
 
   piece(kRifles).m_curHp = piece(kFlak).m_curHp = 5000;
   piece(kFlak).m_workState = workstate::pWORK_STATE_QianFu;
@@ -85,7 +100,8 @@ TEST_F(DecisionTest, SeesEncirclementAndTheWayBack) {
     enemy
       medium_tank_1 6,4 4,4 5,3 4,5)");
   PiecesLogic& tank = piece({6, 4});
-  expectAnswers(tank, {{ai_state_backable, 0, false}, {ai_state_hasSurroundedInAttackRange, 0, true, At{5, 4}}});
+  expectAnswers(tank, {{ai_state_backable, 0, false},
+                       {ai_state_hasSurroundedInAttackRange, 0, true, At{5, 4}}});
   EXPECT_TRUE(tank.cheachAIState({ai_state_backable}));
   EXPECT_EQ(tank.m_aiTempObject, &cell({6, 3}));
 }
@@ -97,19 +113,23 @@ TEST_F(DecisionTest, AGuardHeedsOnlyRealThreatsToARealWard) {
     enemy
       staff_car 5,4 name=car
       light_tank_1 6,4 guards=car
-      light_tank_1 8,2)", {{{4, 4}, 'f'}});
+      light_tank_1 8,2)",
+        {{{4, 4}, 'f'}});
   PiecesLogic& guard = piece({6, 4});
-  expectAnswers(guard, {{ai_state_targetIsEnemy, 0, false}, {ai_state_targetSurroundHasEnemy, 0, false}});
+  expectAnswers(guard,
+                {{ai_state_targetIsEnemy, 0, false}, {ai_state_targetSurroundHasEnemy, 0, false}});
   expectAnswers(piece({8, 2}), {{ai_state_targetSurroundHasEnemy, 0, false}});
 
   move({2, 4}, {3, 4});
   expectAnswers(guard, {{ai_state_targetSurroundHasEnemy, 0, true}});
   PieceManager::mInstance().removePiece(&piece({5, 4}));
-  expectAnswers(guard, {{ai_state_targetIsEnemy, 0, true}, {ai_state_targetSurroundHasEnemy, 0, false}});
+  expectAnswers(guard,
+                {{ai_state_targetIsEnemy, 0, true}, {ai_state_targetSurroundHasEnemy, 0, false}});
 }
 
 TEST_F(DecisionTest, TheNodeAfterANoIsNotTested) {
-  defineRole("assault", R"(<node><AI m_curState="health_at_most" m_otherlogic="no" m_curaction="attack"/>
+  defineRole("assault",
+             R"(<node><AI m_curState="health_at_most" m_otherlogic="no" m_curaction="attack"/>
       <node name="no"><AI m_curState="health_at_most" m_nextLogic="yes" m_curaction="capture"/>
         <node name="yes"><AI m_curaction="hold"/></node></node></node>)");
   fight("enemy\n  light_tank_1 8,4");

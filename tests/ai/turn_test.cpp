@@ -8,7 +8,9 @@ using support::At;
 using TurnTest = support::EitherPaceTest;
 using ProductionTest = support::OpponentTest;
 
-bool isHurt(const PiecesLogic& piece) { return piece.m_curHp < piece.m_allHp; }
+bool isHurt(const PiecesLogic& piece) {
+  return piece.m_curHp < piece.m_allHp;
+}
 
 TEST_P(TurnTest, UnitsCloseInAndHitTheWeakestButAGunThatMovedHoldsItsFire) {
   fight(R"(
@@ -39,7 +41,8 @@ TEST_P(TurnTest, CapturesResuppliesHoldsAndGuards) {
       light_tank_1 3,1 ai=garrison
       light_tank_1 3,7 ai=garrison
       bunker 7,5 name=keep
-      light_tank_1 9,4 guards=keep)", {{{8, 1}, 'V'}});
+      light_tank_1 9,4 guards=keep)",
+        {{{8, 1}, 'V'}});
   piece({3, 7}).m_curHp = piece({3, 7}).m_allHp * 0.2f;
   PiecesLogic& guard = piece({9, 4});
   computerPlays();
@@ -86,13 +89,16 @@ TEST_P(TurnTest, NoActionIsOvertakenThroughMinesAmbushesAndEvents) {
   endTurn();
   Global.m_skipAIEft = Global.m_skipAIEftTmp = GetParam();
   std::vector<int> played;
-  m_game.waitUntil([&] {
-    if (const PiecesLogic* acting = AILogic::getCurrentActivePieces(); acting && acting->canBattleAble()) {
-      if (played.empty() || played.back() != acting->m_guid) played.push_back(acting->m_guid);
-    }
-    EXPECT_FALSE(Global.m_curPiecesAiIsEnding && board().isActing());
-    return !Global.m_isAiContral;
-  }, "the computer's turn to end", 120);
+  m_game.waitUntil(
+      [&] {
+        if (const PiecesLogic* acting = AILogic::getCurrentActivePieces();
+            acting && acting->canBattleAble()) {
+          if (played.empty() || played.back() != acting->m_guid) played.push_back(acting->m_guid);
+        }
+        EXPECT_FALSE(Global.m_curPiecesAiIsEnding && board().isActing());
+        return !Global.m_isAiContral;
+      },
+      "the computer's turn to end", 120);
   settle();
   EXPECT_GE(played.size(), 5u);
   EXPECT_TRUE(std::ranges::is_sorted(played));
@@ -102,7 +108,8 @@ TEST_P(TurnTest, NoActionIsOvertakenThroughMinesAmbushesAndEvents) {
 
 TEST_P(TurnTest, ABattleOfTwoComputerSidesIsFoughtToItsEnd) {
   using enum game_DiffcultMode;
-  for (const auto mode : {game_DiffcultMode_easy, game_DiffcultMode_normal, game_DiffcultMode_hard}) {
+  for (const auto mode :
+       {game_DiffcultMode_easy, game_DiffcultMode_normal, game_DiffcultMode_hard}) {
     Global.m_diffMode = mode;
     fight(R"(
       friend
@@ -116,7 +123,8 @@ TEST_P(TurnTest, ABattleOfTwoComputerSidesIsFoughtToItsEnd) {
         fighter_1 10,2
         mine 6,3 6,5
         bunker 8,6
-      task destroy first gun)", {{{5, 4}, 'f'}, {{6, 6}, 'V'}});
+      task destroy first gun)",
+          {{{5, 4}, 'f'}, {{6, 6}, 'V'}});
     for (int round = 0; round < 20 && !board().isDecided(); ++round) {
       expectBooksBalance();
       computerPlays();

@@ -11,7 +11,8 @@ const ContentRule kRule([](ContentCheck& check) {
     for (const std::string& path : {role + '1', role + '2', role + '3'}) {
       check.templates({path});
       const auto tree = engine::Prefab::load(path);
-      check.expect(tree && cvn::AIDatas::exportData(tree.build()->get<cvn::AI>()), path + " is no decision tree");
+      check.expect(tree && cvn::AIDatas::exportData(tree.build()->get<cvn::AI>()),
+                   path + " is no decision tree");
     }
   }
 });
