@@ -4,6 +4,7 @@
 #include "board/module.h"
 #include "core/module.h"
 #include "engine/module.h"
+#include "screens/module.h"
 #include "ui/module.h"
 #include "units/module.h"
 
@@ -16,6 +17,7 @@ void registerComponents(engine::Registry& registry) {
   registerBoard(registry);
   registerUnits(registry);
   registerAi(registry);
+  registerScreens(registry);
 }
 
 void resetProcessState() {
