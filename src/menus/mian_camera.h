@@ -17,6 +17,13 @@ class MianCamera : public engine::Component {
 
   /// Receives the server's date.
   void reciveNetTime(std::string time);
+  /// Receives the outcome of a social login.
+  void loginSucess(std::string successParam);
+  /// Receives the outcome of a store purchase.
+  void PauchesComplete(std::string state);
+
+  /// Starts a social login.
+  static void keyLogicFaceBook();
 
   /// The resolution that Android renders at; both 0 to derive it from the screen.
   int scaleWidth = 0;
