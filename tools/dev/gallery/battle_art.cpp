@@ -66,6 +66,10 @@ std::string nameOf(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
+void addPicture(engine::Node& node, const std::string& path) {
+  node.add<engine::SpriteRenderer>().sprite = engine::Sprite::load(path);
+}
+
 engine::Skeleton& addSkeleton(engine::Node& node, const std::string& path) {
   auto& skeleton = node.add<engine::Skeleton>();
   skeleton.setData(engine::SkeletonData::load(path));
@@ -74,7 +78,7 @@ engine::Skeleton& addSkeleton(engine::Node& node, const std::string& path) {
 
 /// The pieces whose keys begin with that camp; with an empty one, those of no camp.
 void showPieces(const std::string& camp) {
-  Paths paths = engine::resources().list("skeletons/units", ".xml");
+  Paths paths = engine::resources().list("texture/units", ".svg");
   std::erase_if(paths, [&](const std::string& path) {
     const std::string key = nameOf(path);
     return camp.empty() ? key.starts_with("axis_") || key.starts_with("allies_")
@@ -82,7 +86,7 @@ void showPieces(const std::string& camp) {
   });
   Sheet sheet(camp.empty() ? 7 : kSheetColumns, paths.size(), {1.05f, 0.98f});
   for (const std::string& path : paths) {
-    addSkeleton(sheet.next(nameOf(path).substr(camp.size()), {0.5f, 0.78f}), path);
+    addPicture(sheet.next(nameOf(path).substr(camp.size()), {0.5f, 0.44f}), path);
   }
 }
 
@@ -90,8 +94,7 @@ void showMarkers() {
   const Paths paths = engine::resources().list("texture/markers", ".svg");
   Sheet sheet(7, paths.size(), {1.2f, 1.25f});
   for (const std::string& path : paths) {
-    sheet.next(nameOf(path), {0.5f, 0.44f}).add<engine::SpriteRenderer>().sprite =
-        engine::Sprite::load(path);
+    addPicture(sheet.next(nameOf(path), {0.5f, 0.44f}), path);
   }
 }
 
