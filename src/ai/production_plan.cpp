@@ -9,7 +9,7 @@ namespace {
 
 std::vector<int> readInts(engine::BinaryReader& reader) {
   std::vector<int> values(static_cast<std::size_t>(reader.readCount(sizeof(std::int32_t))));
-  for (int& value : values) value = reader.readInt();
+  for (int& value : values) value = reader.readQuantity();
   return values;
 }
 
@@ -22,14 +22,14 @@ void writeInts(engine::BinaryWriter& writer, const std::vector<int>& values) {
 
 ProductionPlan ProductionPlan::read(engine::BinaryReader& reader) {
   ProductionPlan plan;
-  plan.m_maxEnemies = reader.readInt();
+  plan.m_maxEnemies = reader.readQuantity();
   plan.m_productIdx = readInts(reader);
   plan.m_rdms = readInts(reader);
   plan.m_rdmsFriend = readInts(reader);
-  plan.m_RoundDelta = reader.readInt();
+  plan.m_RoundDelta = reader.readQuantity();
   plan.m_productIdx2 = readInts(reader);
   plan.m_productIdxFriend = readInts(reader);
-  plan.m_roundCount = reader.readInt();
+  plan.m_roundCount = reader.readQuantity();
   return plan;
 }
 

@@ -56,9 +56,9 @@ void writeInts(BinaryWriter& writer, std::span<const int> numbers) {
 
 void readHeader(BinaryReader& reader, BoardLogic& board) {
   board.m_CurrentPlayerCountry = reader.readInt();
-  board.m_initGold = reader.readInt();
-  board.m_initOil = reader.readInt();
-  board.m_initSteel = reader.readInt();
+  board.m_initGold = reader.readQuantity();
+  board.m_initOil = reader.readQuantity();
+  board.m_initSteel = reader.readQuantity();
   board.m_startGameCinemaIdx = reader.readInt();
   board.mCountries = readStrings(reader);
   board.mCountrySide = readInts(reader);

@@ -52,7 +52,7 @@ void GanmeEventData::LoadData(BinaryReader& reader, const BoardLogic& board) {
   m_GeneralLevel = reader.readInt();
   m_turnIdx = reader.readInt();
   m_ShiQiInfluence = static_cast<ShiqiType>(reader.readInt());
-  m_ShiqiChange = reader.readInt();
+  m_ShiqiChange = reader.readQuantity();
   m_cinemaIdx = reader.readInt();
   m_waitTime = reader.readFloat();
   if (!(std::abs(m_waitTime) <= kLongestWaitSeconds)) {
@@ -79,7 +79,7 @@ void GanmeEventData::writeToStream(BinaryWriter& writer) const {
 }
 
 void GameEvent::LoadData(BinaryReader& reader, BoardLogic& board) {
-  const int code = reader.readInt();
+  const int code = reader.readQuantity();
   const bool hasGroup = code >= kGroupMark + toInt(gameEventTrigger_type::gameEventTrigger_Null);
   m_TriggerType = static_cast<gameEventTrigger_type>(hasGroup ? code - kGroupMark : code);
   m_groupIdx = hasGroup ? reader.readInt() : -1;

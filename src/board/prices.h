@@ -8,6 +8,9 @@ namespace cvn {
 
 class BoardLogic;
 
+/// The money that one round of ammunition costs. Fuel costs its own amount in oil.
+inline constexpr int kMoneyPerRound = 20;
+
 /// What the player pays for a unit or a structure, indexed by `materials`.
 using Price = std::array<int, 3>;
 

@@ -5,7 +5,7 @@
 
 #include "board/battle_screen.h"
 #include "board/board_logic.h"
-#include "board/supply_prices.h"
+#include "board/prices.h"
 #include "core/audio_manager.h"
 #include "core/game_data.h"
 #include "core/global.h"

@@ -1,5 +1,7 @@
 // The save of a mission under way.
 
+#include <algorithm>
+
 #include "board/board_logic.h"
 #include "board/file_sections.h"
 #include "core/file_utils.h"
@@ -57,13 +59,13 @@ void writeProgress(BinaryWriter& writer, const BoardLogic& board) {
 
 Progress readProgress(BinaryReader& reader, BoardLogic& board) {
   Progress progress;
-  progress.rounds = reader.readInt();
-  progress.lost = reader.readInt();
-  progress.produced = reader.readInt();
-  progress.killed = reader.readInt();
+  progress.rounds = reader.readQuantity();
+  progress.lost = reader.readQuantity();
+  progress.produced = reader.readQuantity();
+  progress.killed = reader.readQuantity();
   reader.readInt();  // The enemies count themselves again as they start.
-  board.m_curGeneralRound = reader.readInt();
-  board.m_curGeneralSkillLev = reader.readInt();
+  board.m_curGeneralRound = reader.readQuantity();
+  board.m_curGeneralSkillLev = reader.readQuantity();
   board.m_generalSkill = static_cast<GeneralSpecialSkillType>(reader.readInt());
   board.m_isUseSkill = reader.readBool();
   progress.leader = reader.readInt();
@@ -82,6 +84,8 @@ TurnData readRoundState(BinaryReader& reader, const BoardLogic& board) {
   const auto length = static_cast<std::size_t>(reader.readCount());
   const auto state = FileUtils::DeSerializeBinary(reader.readBytes(length));
   if (!state || !board.hasCountry(state->m_curRoundCountry) ||
+      !engine::isQuantity(state->m_RoundCount) ||
+      !std::ranges::all_of(state->m_playerData.m_materials, engine::isQuantity) ||
       state->m_playerData.m_myCountry != board.m_CurrentPlayerCountry ||
       state->m_playerData.m_myCountryCamp != board.playerCamp()) {
     throw FormatError("its round state is damaged");
@@ -101,7 +105,7 @@ Tally readTally(BinaryReader& reader) {
   Tally tally;
   for (int left = reader.readCount(); left > 0; --left) {
     const int kind = reader.readInt();
-    tally[kind] = reader.readInt();
+    tally[kind] = reader.readQuantity();
   }
   return tally;
 }

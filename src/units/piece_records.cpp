@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "ai/product_ai.h"
 #include "engine/io/binary.h"
@@ -26,13 +25,6 @@ float readFiniteFloat(engine::BinaryReader& reader) {
   const float value = reader.readFloat();
   if (!std::isfinite(value)) throw engine::FormatError("a piece holds a value that is no number");
   return value;
-}
-
-int readGuid(engine::BinaryReader& reader) {
-  const int guid = reader.readInt();
-  // The ids of the pieces built later count on from the highest.
-  if (guid > std::numeric_limits<int>::max() / 2) throw engine::FormatError("a guid is too large");
-  return guid;
 }
 
 std::optional<ProductionPlan> readProduction(engine::BinaryReader& reader) {
@@ -110,7 +102,7 @@ int GeneralCode::pack() const {
 
 PieceLevelRecord PieceLevelRecord::read(engine::BinaryReader& reader) {
   PieceLevelRecord record;
-  record.guid = readGuid(reader);
+  record.guid = reader.readQuantity();
   record.isFriend = reader.readBool();
   record.attackTree = reader.readString();
   record.defenceTree = reader.readString();
@@ -119,8 +111,8 @@ PieceLevelRecord PieceLevelRecord::read(engine::BinaryReader& reader) {
   record.general = GeneralCode::unpack(reader.readInt());
   record.country = reader.readInt();
   record.camp = reader.readInt();
-  record.level = reader.readInt();
-  record.morale = reader.readInt();
+  record.level = reader.readQuantity();
+  record.morale = reader.readQuantity();
   record.troopSlot = reader.readInt();
   record.production = readProduction(reader);
   record.playedByComputer = reader.readBool();
@@ -186,13 +178,13 @@ void PiecesLogic::writeExportData(engine::BinaryWriter& writer) const {
 serializedData serializedData::read(engine::BinaryReader& reader) {
   serializedData saved;
   saved.mPiecesIdx = reader.readInt();
-  saved.m_guid = readGuid(reader);
+  saved.m_guid = reader.readQuantity();
   saved.isFriend = reader.readBool();
   saved.m_AIName = reader.readString();
   saved.m_AINameDefence = reader.readString();
   for (int* value : {&saved.m_tarProtectID, &saved.m_curProtectId, &saved.m_GeneralId,
                      &saved.m_troopId, &saved.countryIdx, &saved.countryCamp}) {
-    *value = reader.readInt();
+    *value = reader.readQuantity();
   }
   saved.m_isMoved = reader.readBool();
   saved.m_isAttack = reader.readBool();
@@ -200,7 +192,7 @@ serializedData serializedData::read(engine::BinaryReader& reader) {
   saved.m_curHp = readFiniteFloat(reader);
   for (int* value : {&saved.m_curOil, &saved.m_curBullet, &saved.m_createRound, &saved.m_level,
                      &saved.m_exp, &saved.m_shiqi, &saved.m_baoweiShiqi, &saved.m_killNum}) {
-    *value = reader.readInt();
+    *value = reader.readQuantity();
   }
   saved.m_ishide = reader.readBool();
   saved.production = readProduction(reader);
@@ -212,7 +204,7 @@ serializedData serializedData::read(engine::BinaryReader& reader) {
   saved.m_ranshaoVal = readFiniteFloat(reader);
   for (int* value :
        {&saved.m_isRanShaoNum, &saved.m_workId, &saved.m_tarGuid, &saved.m_workRound}) {
-    *value = reader.readInt();
+    *value = reader.readQuantity();
   }
   return saved;
 }

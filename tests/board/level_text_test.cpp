@@ -21,7 +21,7 @@ class LevelTextTest : public support::BattleTest {
   /// "line: message", or nothing for a sound text.
   static std::string mistakeIn(const std::string& text) {
     try {
-      tools::buildLevel(text, "map", tools::MapSize::Any);
+      tools::buildLevel(text, "map", tools::LevelUse::Test);
       return {};
     } catch (const tools::LevelError& error) {
       return std::to_string(error.line()) + ": " + error.what();

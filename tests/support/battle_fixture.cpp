@@ -70,7 +70,7 @@ std::string BattleTest::skirmishText(std::string_view mission,
 
 void BattleTest::install(std::string_view levelText) {
   try {
-    auto built = tools::buildLevel(levelText, kMapName, tools::MapSize::Any);
+    auto built = tools::buildLevel(levelText, kMapName, tools::LevelUse::Test);
     for (auto& [name, contents] : built.files) engine::resources().provide(name, contents);
     auto& levels = Global.playsAllies() ? GameData.mLevelDatasAllines : GameData.mLevelDatas;
     levels.at(Global.getCurfightLevelId()).mPrefab = built.mapName;

@@ -1,6 +1,7 @@
 #include "tests/support/battle_stand_ins.h"
 
 #include "board/board_logic.h"
+#include "board/prices.h"
 #include "core/file_utils.h"
 #include "core/global.h"
 #include "engine/io/input.h"
@@ -42,9 +43,9 @@ void StandInScreen::sureMove() {
 
 PiecesLogic* StandInScreen::buildTileForBuBind(const piecesData& type, BoardTile& site) {
   BoardLogic& board = *Global.mBoardLogic;
-  int& money = board.stock(materials::materials_qian);
-  if (money < type.mCoastMoney) return nullptr;
-  money -= type.mCoastMoney;
+  const Price price = priceOf(board, type);
+  if (shortageOf(board, price)) return nullptr;
+  pay(board, price);
   ++Global.m_productInGame;
   return board.BuildPiecesForShiBing(type.mIdx, board.m_CurrentPlayerCountry, site);
 }

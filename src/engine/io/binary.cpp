@@ -100,6 +100,12 @@ ByteSpan BinaryReader::readBytes(std::size_t count) {
   return m_bytes.subspan(m_position - count, count);
 }
 
+int BinaryReader::readQuantity() {
+  const std::int32_t number = readInt();
+  if (!isQuantity(number)) throw FormatError("a number is out of all proportion");
+  return number;
+}
+
 int BinaryReader::readCount(std::size_t leastBytesEach) {
   const int count = readInt();
   if (count < 0 || static_cast<std::size_t>(count) * leastBytesEach > remaining()) {

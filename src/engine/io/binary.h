@@ -21,6 +21,12 @@ class FormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Small enough for sums and small multiples not to overflow.
+constexpr bool isQuantity(std::int32_t number) {
+  constexpr std::int32_t kLargest = 10'000'000;
+  return number >= -kLargest && number <= kLargest;
+}
+
 /// Writes little-endian numbers, one-byte bools, and UTF-8 strings behind a length in 7-bit groups.
 class BinaryWriter {
  public:
@@ -59,6 +65,8 @@ class BinaryReader {
   /// The length of a list, refused when negative or when that many entries cannot fit in what is
   /// left.
   int readCount(std::size_t leastBytesEach = 1);
+  /// An int to compute with, refused unless `isQuantity`.
+  int readQuantity();
 
   std::size_t position() const { return m_position; }
   std::size_t remaining() const { return m_bytes.size() - m_position; }

@@ -67,11 +67,11 @@ std::string mapOf(const std::string& file) {
   return file.substr(0, file.size() - std::min(kSuffix, file.size()));
 }
 
-BuiltLevel buildLevel(std::string_view text, std::string name, MapSize size) {
+BuiltLevel buildLevel(std::string_view text, std::string name, LevelUse use) {
   const std::vector<Line> lines = readOutline(text);
   BuiltLevel built{readMapName(lines, std::move(name)), {}};
   const Battlefield field = readBattlefield(lines);
-  if (size == MapSize::FillsTheScreen &&
+  if (use == LevelUse::Game &&
       (field.width() < kLeastColumns || field.height() < kLeastRows)) {
     throw LevelError(field.mapLine,
                      fmt::format("a map needs {} x {} cells", kLeastColumns, kLeastRows));
@@ -85,6 +85,9 @@ BuiltLevel buildLevel(std::string_view text, std::string name, MapSize size) {
     const int difficulties = isTutorial(block) ? 1 : kDifficultyCount;
     for (int difficulty = 0; difficulty < difficulties; ++difficulty) {
       const Mission mission = readOn(field, block, difficulty);
+      if (use == LevelUse::Game && !isTutorial(block) && !mission.hasTroopSlots()) {
+        block.fail("the player's troops have no places");
+      }
       const auto mode = static_cast<game_DiffcultMode>(difficulty);
       const std::string file = BoardLogic::levelResource(
           isTutorial(block) ? BoardLogic::kTutorialFile

@@ -15,11 +15,12 @@ struct BuiltLevel {
   std::map<std::string, std::string> files;
 };
 
-enum class MapSize { Any, FillsTheScreen };
+/// A level for the game must also fill the screen and have places for the player's troops.
+enum class LevelUse { Game, Test };
 
 /// Builds level text (docs/levels.md) through the board's editor operations. Needs an engine with
 /// the design tables loaded and no battle under way. Throws `LevelError`.
-BuiltLevel buildLevel(std::string_view text, std::string name, MapSize size);
+BuiltLevel buildLevel(std::string_view text, std::string name, LevelUse use);
 
 /// The resource path of a map's or a piece's template.
 std::string mapResource(std::string_view name);

@@ -1,7 +1,6 @@
 #include "tools/dev/levels/mission.h"
 
 #include <algorithm>
-#include <array>
 
 #include <fmt/format.h>
 
@@ -61,6 +60,10 @@ Camp Mission::campOf(Side side) const {
   if (side == Side::Nobody) return Camp::Camp_none;
   if (side != Side::Enemy) return camp;
   return camp == Camp::Camp_Axis ? Camp::Camp_Allies : Camp::Camp_Axis;
+}
+
+bool Mission::hasTroopSlots() const {
+  return std::ranges::any_of(pieces, [](const PlannedPiece& p) { return p.troopSlot.has_value(); });
 }
 
 Mission readMission(const Battlefield& field, const Line& block, int difficulty) {

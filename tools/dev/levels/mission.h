@@ -103,6 +103,7 @@ struct Mission {
 
   /// The camp that a side belongs to.
   cvn::Camp campOf(Side side) const;
+  bool hasTroopSlots() const;
 };
 
 /// Reads a `camp` or `tutorial` block for one difficulty (0 to 2). Needs the design tables.

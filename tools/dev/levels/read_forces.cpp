@@ -43,8 +43,7 @@ void readHoldings(MissionDraft& draft, LineReader& at, Side side) {
 
 void readTroopSlots(MissionDraft& draft, LineReader& at, Side side) {
   if (side != Side::Player) at.fail("only the player has troops");
-  const auto isSlot = [](const PlannedPiece& piece) { return piece.troopSlot.has_value(); };
-  if (std::ranges::any_of(draft.mission.pieces, isSlot)) at.fail("the troops are placed twice");
+  if (draft.mission.hasTroopSlots()) at.fail("the troops are placed twice");
 
   PlannedPiece slot;
   slot.line = at.lineNumber();

@@ -32,7 +32,7 @@ bool build(const fs::path& path, Files& files) {
   try {
     const auto text = engine::readTextFile(path);
     if (!text) throw LevelError(1, "cannot be read");
-    BuiltLevel level = buildLevel(*text, path.stem().string(), MapSize::FillsTheScreen);
+    BuiltLevel level = buildLevel(*text, path.stem().string(), LevelUse::Game);
     files.merge(level.files);
     if (level.files.empty()) return true;
     throw LevelError(1, fmt::format("another file builds {} too", level.files.begin()->first));
