@@ -71,8 +71,7 @@ BuiltLevel buildLevel(std::string_view text, std::string name, LevelUse use) {
   const std::vector<Line> lines = readOutline(text);
   BuiltLevel built{readMapName(lines, std::move(name)), {}};
   const Battlefield field = readBattlefield(lines);
-  if (use == LevelUse::Game &&
-      (field.width() < kLeastColumns || field.height() < kLeastRows)) {
+  if (use == LevelUse::Game && (field.width() < kLeastColumns || field.height() < kLeastRows)) {
     throw LevelError(field.mapLine,
                      fmt::format("a map needs {} x {} cells", kLeastColumns, kLeastRows));
   }
