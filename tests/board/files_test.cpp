@@ -154,6 +154,36 @@ TEST_F(FileTest, AContinuedBattleStandsAndGoesOnAsTheUninterruptedOne) {
   expectState(later);
 }
 
+TEST_F(FileTest, ABattleAgainstTheComputerContinuesExactlyWhateverSkillIsAtWork) {
+  using enum GeneralSpecialSkillType;
+  engine::instantiate("Prefabs/opponent");
+  for (const auto skill : {GENERAL_SPEICLSKILL_tigaoshiqi, GENERAL_SPEICLSKILL_huifu,
+                           GENERAL_SPEICLSKILL_fengshuo}) {
+    SCOPED_TRACE(toInt(skill));
+    for (const auto& [id, general] : GameData.mGeneralDatas) {
+      if (GameData.m_skillData.at(general.skillidx[0]).m_skillName == skill) Global.m_leaderIdx = id;
+    }
+    skirmish(R"(
+      player
+        medium_tank_1 4,4 4,2 4,6
+      enemy
+        light_tank_1 9,3
+        infantry_1 8,5
+        produce infantry_1 every=1)");
+    ASSERT_EQ(board().m_generalSkill, skill);
+    passRound();
+    board().useGeneralSkill();
+    board().m_curGeneralRound = 3;
+    passRound();
+    const Snapshot atSave = snapshot();
+    continueFromSave();
+    expectState(atSave);
+    EXPECT_EQ(board().m_curGeneralRound, 2);
+    passRound();
+    expectBooksBalance();
+  }
+}
+
 TEST_F(FileTest, SavingBeginsWithTheThirdTurnAndTiesTheArmyToTheMission) {
   skirmish("player\n  troops 1,2 1,3 1,4");
   passRound();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "ai/product_ai.h"
+#include "engine/io/resources.h"
 #include "tests/support/battle_fixture.h"
 #include "tools/dev/levels/level_builder.h"
 
@@ -152,14 +153,22 @@ TEST_F(LevelTextTest, AMistakeInTheMapOrAMissingPieceOfAMissionNamesItsLine) {
   }
 }
 
-TEST_F(LevelTextTest, TheBuiltExampleLoadsAndReadsBack) {
-  EXPECT_THAT(tools::describeLevelFile("river_line_3_A"), HasSubstr("enemy  mine"));
-  Global.setCurFightLevel(3);
-  load();
-  m_game.step(3);
-  EXPECT_EQ(board().mtileNum_W, 22);
-  EXPECT_FALSE(cell({0, 0}).useable);
-  expectBooksBalance();
+TEST_F(LevelTextTest, EveryBuiltMissionLoadsAndReadsBack) {
+  EXPECT_THAT(tools::describeLevelFile("river_line_3_A"), HasSubstr("player troop_slot"));
+  Global.m_diffMode = game_DiffcultMode::game_DiffcultMode_hard;
+  for (const Camp camp : {Camp::Camp_Axis, Camp::Camp_Allies}) {
+    for (const auto& [id, level] : GameData.levelsOf(camp)) {
+      if (!engine::resources().exists(tools::mapResource(level.mPrefab) + ".xml")) continue;
+      SCOPED_TRACE(level.mPrefab);
+      Global.m_curSelectedCamp = camp;
+      Global.setCurFightLevel(id);
+      load();
+      m_game.step(3);
+      EXPECT_FALSE(board().isDecided());
+      // An opening event may still be holding the input.
+      if (!board().isPlayingEvents()) expectBooksBalance();
+    }
+  }
 }
 
 }  // namespace
