@@ -157,11 +157,12 @@ TEST_F(FileTest, AContinuedBattleStandsAndGoesOnAsTheUninterruptedOne) {
 TEST_F(FileTest, ABattleAgainstTheComputerContinuesExactlyWhateverSkillIsAtWork) {
   using enum GeneralSpecialSkillType;
   engine::instantiate("Prefabs/opponent");
-  for (const auto skill : {GENERAL_SPEICLSKILL_tigaoshiqi, GENERAL_SPEICLSKILL_huifu,
-                           GENERAL_SPEICLSKILL_fengshuo}) {
+  for (const auto skill :
+       {GENERAL_SPEICLSKILL_tigaoshiqi, GENERAL_SPEICLSKILL_huifu, GENERAL_SPEICLSKILL_fengshuo}) {
     SCOPED_TRACE(toInt(skill));
     for (const auto& [id, general] : GameData.mGeneralDatas) {
-      if (GameData.m_skillData.at(general.skillidx[0]).m_skillName == skill) Global.m_leaderIdx = id;
+      if (GameData.m_skillData.at(general.skillidx[0]).m_skillName == skill)
+        Global.m_leaderIdx = id;
     }
     skirmish(R"(
       player
