@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "ai/module.h"
+#include "battleui/module.h"
 #include "board/module.h"
 #include "core/module.h"
 #include "engine/module.h"
@@ -18,6 +19,7 @@ void registerComponents(engine::Registry& registry) {
   registerUnits(registry);
   registerAi(registry);
   registerScreens(registry);
+  registerBattleUi(registry);
 }
 
 void resetProcessState() {

@@ -89,6 +89,8 @@ class BattleView final : public BaseUI, public BattleScreen {
   void showBuildPanel(const std::vector<int>& idxs);
   void showBuildPanel(KindMask types);
   void disBuildPanel();
+  /// Tells the player what is short, if anything.
+  bool canPay(const piecesData& type);
   /// Buys a unit in the selected building, or arms its airdrop.
   void buildTile(const piecesData& pd);
 
@@ -187,7 +189,6 @@ class BattleView final : public BaseUI, public BattleScreen {
   // battle_view.cpp
   void onCreate() override;
   void onStart() override;
-  void onLateUpdate() override;
   void playMusic();
   void showGoal();
   void showScoutButtons(bool shown);
@@ -206,13 +207,13 @@ class BattleView final : public BaseUI, public BattleScreen {
   void orderCamouflage(PiecesLogic& unit);
   void orderScatterFire(PiecesLogic& unit);
   void orderMove(PiecesLogic& unit);
+  void orderAttack(PiecesLogic& unit);
   void awaitTarget(const std::string& command);
   void undo(const std::string& command);
   void runPendingStandby();
 
   // purchases.cpp, unit_info_panel.cpp
   void openBuildPanel();
-  bool canPay(const piecesData& type);
   void buy(const piecesData& type);
   void showUnitGeneral(const PiecesLogic& unit);
   void disband();
@@ -232,31 +233,34 @@ class BattleView final : public BaseUI, public BattleScreen {
   void faildPanel();
 
   // tutorial.cpp
-  void greetRecruit();
-  void startFirstTurn();
-  void startBattleTeach();
-  void startGeneralTeach();
-  void finishGeneralTeach();
-  void abandonTeach();
-  static bool isLessonAbout(const BoardTile& tile);
-  void teachSelection();
-  void leadOnFromSelection();
-  void teachProduction();
-  void teachMineChoice();
   void say(std::string_view key, engine::Vec2 position, bool awaitsTap = false, float delay = 0);
+  void hideTeachPrompts();
   engine::Node& screenHand();
   engine::Tween pointAtWidget(const engine::Node& widget, float seconds);
   void pointAtCommand();
   void pointAtBuildButton(const SlidingPanel& panel);
-  void hideTeachPrompts();
+  void greetRecruit();
+  void startFirstTurn();
+  engine::Routine startBattleTeach();
+  void startGeneralTeach();
+  void finishGeneralTeach();
+  void endTeachSteps();
+  void onLateUpdate() override;
+  static bool isLessonAbout(const BoardTile& tile);
+  void teachSelection();
+  void allowOnly(std::string_view command);
+  void teachAttack();
+  engine::Routine teachTown();
+  void teachProduction();
+  engine::Routine turnToSupplyTruck();
+  void teachMineChoice();
+  void teachBuildSite();
 
   // leader_skill_panel.cpp
   void showSkillButton(bool shown);
   void playSkillBanner();
   void disSkillEft();
 
-  /// All that lies around the edges of the board.
-  NodeRef m_hud;
   TextRef m_txtGold;
   TextRef m_txtSteel;
   TextRef m_txtOil;

@@ -306,6 +306,8 @@ class BoardLogic : public engine::Component {
   engine::Ref<engine::Node> m_teachObj;  ///< The pointing hand.
 
   void activeTeachObj();
+  /// The step waits for a tap on a piece or a cell that is not there.
+  bool awaitsMissingAnchor();
   /// Prompts the player to end the first turn once no unit can act.
   void cheackEndTurnTeach();
   /// Tours the targets of the tasks and comes back.

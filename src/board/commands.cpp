@@ -117,6 +117,8 @@ void BoardLogic::orderMove(PiecesLogic& unit, BoardTile& tile) {
     unit.showMovePath(tile);
     m_moveTarGm = &tile;
     unit.getAttackAbleListAtOtherTile(tile, true);
+    // The tutorial's hand stays for the second tap; on the first move a text explains that instead.
+    if (m_teachstep > teach_step::teach_step_move_1) activeTeachObj();
   }
 }
 

@@ -43,6 +43,11 @@ constexpr std::array<AwaitedTap, toInt(tech_step_target)> kAwaitedTaps{{
     {&GameTeachData::m_bunkerTeachPos},
 }};
 
+const AwaitedTap* tapAwaitedAt(teach_step step) {
+  if (step == teach_step_none || step >= tech_step_target) return nullptr;
+  return &kAwaitedTaps[static_cast<std::size_t>(step)];
+}
+
 /// The anchor is the cell itself, its top piece or its mine.
 bool isAt(const engine::Node* anchor, const BoardTile& tile) {
   const auto is = [&](const PiecesLogic* piece) { return piece && &piece->node() == anchor; };
@@ -61,13 +66,18 @@ void answerTap(teach_step step, const BoardTile& tile) {
 
 }  // namespace
 
+bool BoardLogic::awaitsMissingAnchor() {
+  const AwaitedTap* awaited = tapAwaitedAt(m_teachstep);
+  return awaited && !(teachData().*awaited->anchor);
+}
+
 bool BoardLogic::passesTutorial(BoardTile& tile) {
-  if (m_teachstep == teach_step_none || m_teachstep >= tech_step_target) return true;
-  const AwaitedTap& awaited = kAwaitedTaps[static_cast<std::size_t>(m_teachstep)];
-  if (!isAt(teachData().*awaited.anchor, tile)) return false;
+  const AwaitedTap* awaited = tapAwaitedAt(m_teachstep);
+  if (!awaited) return true;
+  if (!isAt(teachData().*awaited->anchor, tile)) return false;
 
   if (m_teachObj) m_teachObj->setActive(false);
-  if (awaited.analyticsEvent) androidMethd::onEvent(awaited.analyticsEvent);
+  if (awaited->analyticsEvent) androidMethd::onEvent(awaited->analyticsEvent);
   answerTap(m_teachstep, tile);
   return true;
 }

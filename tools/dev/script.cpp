@@ -8,6 +8,7 @@
 
 #include "engine/io/text.h"
 #include "engine/scene/prefab.h"
+#include "tools/dev/battles.h"
 #include "tools/dev/harness.h"
 #include "tools/dev/names.h"
 
@@ -114,13 +115,34 @@ void expectLabel(Line& line) {
   }
 }
 
+void startMission(Line& line) {
+  using cvn::Camp;
+  static const std::map<std::string_view, Camp> kCamps = {{"axis", Camp::Camp_Axis},
+                                                          {"allies", Camp::Camp_Allies}};
+  static const std::map<std::string_view, int> kModes = {{"easy", 0}, {"normal", 1}, {"hard", 2}};
+  const std::string map = line.word();
+  const Camp camp = lookUp(kCamps, "camp", line.word());
+  const int mode = lookUp(kModes, "difficulty", line.word());
+  chooseMission(map, camp, static_cast<cvn::game_DiffcultMode>(mode));
+  startBattle(line.game);
+}
+
+void startTutorial(Line& line) {
+  chooseTutorial();
+  startBattle(line.game);
+}
+
 const std::map<std::string_view, void (*)(Line&)> kCommands = {
     {"launch", [](Line& line) { line.game.launch(); }},
     {"restart", [](Line& line) { line.game.restart(); }},
     {"load-data", [](Line& line) { line.game.loadData(); }},
     {"scene", [](Line& line) { line.game.loadScene(line.word()); }},
     {"open", [](Line& line) { engine::instantiate(line.word()); }},
+    {"battle", startMission},
+    {"tutorial", startTutorial},
 
+    {"await-orders", [](Line& line) { awaitOrders(line.game); }},
+    {"follow", [](Line& line) { followTutorial(line.game); }},
     {"tap", [](Line& line) { line.game.tap(line.word()); }},
     {"tap-at", [](Line& line) { line.game.tapAt(line.point()); }},
     {"tap-cell", [](Line& line) { line.game.tapCell(line.wholeNumber()); }},

@@ -50,6 +50,7 @@ class Node final : public Object {
   void destroyChildren();
   /// Lets a top-level node survive scene loads.
   void keepAcrossScenes() { m_keptAcrossScenes = true; }
+  bool isKeptAcrossScenes() const { return m_keptAcrossScenes; }
 
   // Tree
 

@@ -1,0 +1,18 @@
+#include "battleui/module.h"
+
+#include "battleui/battle_view.h"
+#include "battleui/build_view.h"
+#include "battleui/finger_contral.h"
+#include "battleui/map_camera.h"
+#include "engine/scene/schema.h"
+
+namespace cvn {
+
+void registerBattleUi(engine::Registry& registry) {
+  registry.add<BattleView>("BattleView");
+  registry.add<BuildView>("BuildView");
+  registry.add<FingerContral>("FingerContral");
+  registry.add<MapCamera>("MapCamera");
+}
+
+}  // namespace cvn

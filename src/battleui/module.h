@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace cvn {
+
+void registerBattleUi(engine::Registry& registry);
+
+}  // namespace cvn
