@@ -101,6 +101,8 @@ void offer(Button& button, const Command& command, const PiecesLogic& piece) {
 }  // namespace
 
 void BattleView::selectedTile(BoardTile& tile) {
+  // A piece that finishes its work between the player's turns asks for this too.
+  if (Global.m_isAiContral) return;
   playClick();
   m_curSelectedTile = &tile;
   if (m_generalSkillPanel->isActive()) keyDisSkillPanel();

@@ -46,11 +46,14 @@ void afterExchange(BoardLogic& board) {
   const engine::Node* infantry = board.teachData().m_occupedObj;
   sendPointerTo(board, infantry, Global.m_piecePosZ - 1.5f);
   if (infantry) {
-    battleCamera().CameraMove(infantry->position()).delay(kCameraDelay).then(&board, [] {
-      explain("key_trs_teachzhanglin", kLowText, false);
+    battleCamera().CameraMove(infantry->position()).delay(kCameraDelay).then(&board, [&board] {
+      if (board.m_teachstep == teach_step_occup) explain("key_trs_teachzhanglin", kLowText, false);
     });
   }
-  board.callLater(kCameraDelay, &BoardLogic::activeTeachObj);
+  // A quick player may be past this step by then.
+  board.callLater(kCameraDelay, [&board] {
+    if (board.m_teachstep == teach_step_occup) board.activeTeachObj();
+  });
 }
 
 void afterStandBy(BoardLogic& board) {

@@ -1,3 +1,4 @@
+#include "ai/ai_logic.h"
 #include "battleui/battle_view.h"
 #include "board/board_logic.h"
 #include "core/game_data.h"
@@ -87,9 +88,10 @@ const GalleryEntries kEntries = {
     {"battle_enemy_turn",
      [](Harness& game) {
        begin(game);
+       // The computer waits for scripted events, and so holds still for the picture.
+       AILogic::m_isEventTrigger = true;
        endTurn(game);
-     },
-     0.4f},
+     }},
     {"battle_unit_info", [](Harness& game) { order(game, pieces_type_tangke, "INFO"); }},
     {"battle_unit_info_led",
      [](Harness& game) {
