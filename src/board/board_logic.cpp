@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ai/ai_logic.h"
+#include "board/abandon_battle.h"
 #include "board/battle_screen.h"
 #include "board/cinema_view.h"
 #include "core/game_loader.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
-#include "ui/ui_manager.h"
 #include "units/piece_manager.h"
 #include "units/pieces_logic.h"
 
@@ -83,12 +83,9 @@ TurnData firstRound(const BoardLogic& board) {
 /// Gives up a battle whose file cannot be read.
 void returnToMenus(engine::Node& map) {
   Global.mBoardLogic = nullptr;
-  if (const auto bundle = std::exchange(Global.m_levelAsset, {})) bundle->unload();
   map.destroy();
   PieceManager::Destory();
-  const bool wasTutorial = std::exchange(Global.m_isInTeach, false);
-  UIManager::next_PrefabView = wasTutorial ? ui_view::ui_view_mian : ui_view::ui_view_mission;
-  engine::scene().load("SceneUI");
+  abandonBattle();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/game_data.h"
+#include "core/server_date.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "profile/player_data.h"
@@ -39,7 +40,7 @@ GlobalState Global;
 
 void GlobalState::timeCallBack(int stage, const std::string& data) {
   constexpr int kSuccess = 1;
-  m_timeData = stage == kSuccess ? data : "";
+  m_timeData = stage == kSuccess && parseServerDate(data) ? data : "";
 }
 
 bool GlobalState::isMainLevel(const LevelData& level, Camp camp) {

@@ -16,11 +16,11 @@ class MianCamera : public engine::Component {
   // Messages from the host
 
   /// Receives the server's date.
-  void reciveNetTime(std::string time);
+  void reciveNetTime(const std::string& time);
   /// Receives the outcome of a social login.
-  void loginSucess(std::string successParam);
+  void loginSucess(const std::string& successParam);
   /// Receives the outcome of a store purchase.
-  void PauchesComplete(std::string state);
+  void PauchesComplete(const std::string& state);
 
   /// Starts a social login.
   static void keyLogicFaceBook();

@@ -20,6 +20,7 @@ class Renderer;
 class HeadlessScreen final : public Screen {
  public:
   glm::ivec2 pixelSize() const override { return size; }
+  void setResolution(glm::ivec2 pixels) override { size = pixels; }
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
 
   /// Canvases follow a change in the next frame.

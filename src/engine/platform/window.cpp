@@ -99,6 +99,10 @@ void Window::create(const WindowOptions& options) {
   SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
 }
 
+void Window::setResolution(glm::ivec2 pixels) {
+  SDL_SetWindowSize(m_window.get(), pixels.x, pixels.y);
+}
+
 void Window::openUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open {}: {}", url, SDL_GetError());
 }

@@ -31,6 +31,7 @@ class Window final : public Screen {
   ~Window() override;
 
   glm::ivec2 pixelSize() const override { return m_pixelSize; }
+  void setResolution(glm::ivec2 pixels) override;
   void openUrl(const std::string& url) override;
 
   /// Hands what the player has done to `input`, and opens the input method where it wants text.

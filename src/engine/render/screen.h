@@ -16,6 +16,8 @@ class Screen {
 
   /// In real pixels.
   virtual glm::ivec2 pixelSize() const = 0;
+  /// Asks for that many real pixels, which a window that fills the display may not grant.
+  virtual void setResolution(glm::ivec2 pixels) = 0;
   /// Shows a web page in the player's browser.
   virtual void openUrl(const std::string& url) = 0;
 };

@@ -1,0 +1,22 @@
+#include "menus/module.h"
+
+#include "engine/scene/schema.h"
+#include "menus/loading_view.h"
+#include "menus/logo_view.h"
+#include "menus/mian_camera.h"
+#include "menus/mian_view.h"
+#include "menus/mission_selected.h"
+#include "menus/selected_troop.h"
+
+namespace cvn {
+
+void registerMenus(engine::Registry& registry) {
+  registry.add<MianCamera>("MianCamera");
+  registry.add<LogoView>("LogoView");
+  registry.add<LoadingView>("LoadingView");
+  registry.add<MianView>("MianView");
+  registry.add<MissionSelected>("MissionSelected");
+  registry.add<selectedTroop>("selectedTroop");
+}
+
+}  // namespace cvn
