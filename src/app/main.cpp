@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include "app/desktop_host.h"
+#include "app/desktop_services.h"
 #include "app/modules.h"
 #include "app/options.h"
 #include "app/version.h"
@@ -32,6 +34,8 @@ void play(const Options& options) {
   engine::SystemClock clock;
   engine::SeededRandom random(options.seed ? *options.seed : std::random_device()());
 
+  DesktopHost host;
+  DesktopServices services;
   engine::Desktop desktop({.title = "Harrowmark", .fullscreen = options.fullscreen});
   engine::Engine game(std::move(info), desktop.with(clock, random), registry);
   engine::scene().load(kFirstScene);

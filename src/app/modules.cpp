@@ -2,10 +2,13 @@
 
 #include "ai/module.h"
 #include "battleui/module.h"
+#include "app/house_adverts.h"
 #include "board/module.h"
 #include "core/module.h"
 #include "engine/module.h"
+#include "engine/scene/schema.h"
 #include "screens/module.h"
+#include "services/module.h"
 #include "ui/module.h"
 #include "units/module.h"
 
@@ -20,6 +23,8 @@ void registerComponents(engine::Registry& registry) {
   registerAi(registry);
   registerScreens(registry);
   registerBattleUi(registry);
+  registerServices(registry);
+  registry.add<VideoCard>("VideoCard");
 }
 
 void resetProcessState() {
@@ -27,6 +32,7 @@ void resetProcessState() {
   resetUi();
   resetBoard();
   resetUnits();
+  resetServices();
 }
 
 }  // namespace cvn

@@ -33,6 +33,7 @@ class backupView : public BaseUI {
   void onStart() override;
 
  private:
+  void onUpdate() override;
   void startWithAction();
   void updateBtnActive();
   void upload();

@@ -5,7 +5,6 @@
 
 #include "core/singleton.h"
 #include "engine/io/binary.h"
-#include "engine/math.h"
 
 namespace cvn {
 
@@ -34,7 +33,7 @@ class WeChatUtils : public Singleton<WeChatUtils> {
   /// The outcome of a social login.
   void FaceBookLogin(const std::string& successParam);
   /// The host's chat login succeeded: "ignored,id,nickname".
-  void loginSucess(std::string successParam);
+  void loginSucess(const std::string& successParam);
   /// Puts the account of an earlier login into `Global`; false when there was none.
   static bool recallAccount();
 
@@ -92,9 +91,11 @@ class WeChatUtils : public Singleton<WeChatUtils> {
 
   void check(dialogPanel& archive);
   void uploadFirstSave(dialogPanel& archive);
+  void unlockWaitingArchive();
 
   engine::Ref<engine::Node> m_canvas;
-  std::function<void()> m_onUploadFailed;
+  /// The archive dialog that is locked until the first save is stored.
+  engine::Ref<dialogPanel> m_waitingArchive;
   bool hasBackupData = false;
   /// What the last check found: seconds of play, and when it was saved.
   int mBackUpDataPlayTime = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/enums.h"
 #include "ui/base_ui.h"
@@ -38,14 +39,17 @@ class dailyTaskView : public BaseUI {
   MissionSelected& hub() const;
   void fillRow(engine::Node& row, const dailyTaskItem& progress, const dailyTask& task);
   void fillMainReward();
-  void claim(int taskId);
+  void claim(const dailyTask& task);
   void getReward(int num);
-  void goToBattle(int levelType);
+  /// False when that difficulty is still locked.
+  bool goToBattle(int difficulty);
   void refreshTimeTxt();
 
   /// The rows, and the main reward's area.
   engine::Ref<engine::Node> m_taskPancel;
   engine::Ref<engine::Node> mainPancel;
+  /// The profile's own list.
+  std::vector<dailyTaskItem>* m_Task = nullptr;
 };
 
 }  // namespace cvn

@@ -29,8 +29,6 @@ class exitGame : public BaseUI {
   void onDestroy() override;
 
  private:
-  void dismiss();
-
   engine::Ref<engine::Text> m_txtNum1;
   engine::Ref<engine::Text> m_txtNum2;
   engine::Ref<engine::Image> m_img1;

@@ -57,7 +57,6 @@ class ui_giftDialog : public BaseUI {
   void flyIntoButton(bool& offerWasShown);
   void finish();
 
-  engine::Ref<engine::Node> m_canvas;
   engine::Ref<engine::Image> m_picture;
   engine::Ref<engine::Text> priceText;
   engine::Ref<engine::Image> priceIcon;
@@ -65,6 +64,7 @@ class ui_giftDialog : public BaseUI {
   engine::Ref<engine::Button> btn1;
   engine::Ref<engine::Button> btn2;
   engine::Ref<engine::Text> m_TxtAdsTips;
+  engine::Ref<engine::Node> m_freeNote;
   shopData m_shopdata;
   bool m_buySuccess = false;
 };

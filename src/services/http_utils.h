@@ -44,10 +44,14 @@ inline constexpr std::string_view kUpload = "/cvnWeb/servlet/UploadFile";
 inline constexpr std::string_view kDownload = "/cvnWeb/servlet/DownLoadUpFile";
 }  // namespace servlet
 
+/// The path on that server; without an address, the path alone.
+std::string servletUrl(std::string_view server, std::string_view path);
+
 /// Asks the time server for the date and hands its answer to `Global.timeCallBack`.
 engine::Routine requestServerDate();
 
-/// Runs the request under the host's busy indicator, which goes even if the request is dropped.
+/// Shows the host's busy indicator and runs the request, whose callback is to hide it again. If the
+/// request is dropped instead, this does.
 engine::Routine whileBusy(engine::Routine request);
 
 }  // namespace cvn

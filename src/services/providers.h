@@ -67,12 +67,14 @@ class SocialProvider {
                      const std::string& description) = 0;
 };
 
-/// The application sets all three before the first scene, and keeps them alive.
+/// The application sets them before the first scene, and keeps them alive.
 struct Providers {
   AdvertProvider* adverts = nullptr;
   SocialProvider* social = nullptr;
   /// Answers the requests that are meant for a server without an address.
   engine::WebTransport* localServer = nullptr;
+  /// The host's store completes every purchase at once and charges nothing.
+  bool hasFreeStore = false;
 };
 
 inline Providers providers;

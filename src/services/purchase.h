@@ -10,6 +10,10 @@
 
 namespace cvn {
 
+/// The pictures of the two currencies.
+inline constexpr std::string_view kMedalPicture = "texture/UI/troop/bg_9";
+inline constexpr std::string_view kMoneyPicture = "texture/UI/troop/troop_money";
+
 /// The shop items that the code knows by their index.
 namespace shop_item {
 /// Below this lie the packs of medals and money, which can be bought again and again.
@@ -22,10 +26,20 @@ inline constexpr int kAlliesChampion = 26;
 
 /// The item lets the player build a new type of unit in battle.
 bool unlocksBuilding(int index);
+/// The item's bit is set in the profile. Unlike `Global.hasBought`, it asks that of any item.
+bool isMarkedBought(int index);
 }  // namespace shop_item
 
 /// A price in hundredths as the store's currency: "$ 4.99".
 std::string storePriceText(int hundredths);
+
+/// These two tell the player of a gain.
+std::string medalsText(int medals);
+std::string moneyText(int money);
+
+/// One day's money and medals of the VIP card, and the words for them.
+void payVipGift();
+std::string vipGiftText();
 
 /// Hands the purchase to the host. `medals` is what the host is told that the item carries.
 void startStorePurchase(const shopData& item, int hundredths, int medals);

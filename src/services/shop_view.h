@@ -15,6 +15,8 @@ class Text;
 
 namespace cvn {
 
+enum class ui_view;
+
 /// The shop screen. Its parameter "page" is one of the four below.
 class ShopView : public BaseUI {
  public:
@@ -48,6 +50,7 @@ class ShopView : public BaseUI {
   engine::Node& addCell(const shopData& item, int page, int position);
   void updateMoney();
   void leaveForTroops();
+  void leaveFor(ui_view view, ParamBag param);
   static void showNpcMsg(std::string msg);
 
   /// The cell of packs and units, and that of medals and money.

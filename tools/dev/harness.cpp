@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/desktop_host.h"
+#include "app/desktop_services.h"
 #include "app/modules.h"
 #include "app/version.h"
 #include "board/board_logic.h"
@@ -44,7 +46,8 @@ Vec2 onScreen(Vec2 worldPoint) {
 Harness::Harness(HarnessOptions startOptions)
     : options(std::move(startOptions)),
       m_registry(std::make_unique<engine::Registry>()),
-      m_devices(std::make_unique<engine::HeadlessDevices>()) {
+      m_devices(std::make_unique<engine::HeadlessDevices>()),
+      m_host(std::make_unique<cvn::DesktopHost>()) {
   cvn::registerComponents(*m_registry);
   random.fallback.reseed(options.seed);
   boot();
@@ -55,6 +58,7 @@ Harness::~Harness() {
 }
 
 void Harness::boot() {
+  m_services = std::make_unique<cvn::DesktopServices>();
   m_devices->screen.size = options.window;
   m_engine = std::make_unique<engine::Engine>(
       engine::SystemInfo{.platform = options.platform,
@@ -72,6 +76,7 @@ void Harness::shutDown() {
   engine::scene().clear();
   cvn::resetProcessState();
   m_engine.reset();
+  m_services.reset();
 }
 
 void Harness::launch() {

@@ -14,6 +14,11 @@
 #include "engine/system.h"
 #include "tools/dev/node_search.h"
 
+namespace cvn {
+class DesktopHost;
+class DesktopServices;
+}  // namespace cvn
+
 namespace engine {
 class Engine;
 class Registry;
@@ -134,6 +139,9 @@ class Harness {
 
   std::unique_ptr<engine::Registry> m_registry;
   std::unique_ptr<engine::HeadlessDevices> m_devices;
+  /// Set once, so that a test's own host stays in its place over a restart.
+  std::unique_ptr<cvn::DesktopHost> m_host;
+  std::unique_ptr<cvn::DesktopServices> m_services;
   std::unique_ptr<engine::Engine> m_engine;
 };
 
