@@ -1,8 +1,8 @@
 #include "app/modules.h"
 
 #include "ai/module.h"
-#include "battleui/module.h"
 #include "app/house_adverts.h"
+#include "battleui/module.h"
 #include "board/module.h"
 #include "core/module.h"
 #include "engine/module.h"

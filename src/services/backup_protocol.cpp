@@ -103,7 +103,8 @@ std::optional<std::int64_t> numberOf(std::string_view field) {
   return number;
 }
 
-std::optional<CloudSave> cloudSaveOf(std::string_view playTimeField, std::string_view saveTimeField) {
+std::optional<CloudSave> cloudSaveOf(std::string_view playTimeField,
+                                     std::string_view saveTimeField) {
   constexpr std::int64_t kLatestMilliseconds = 250'000'000'000'000;  // Well before the year 10000.
   const std::optional<std::int64_t> played = numberOf(playTimeField);
   const std::optional<std::int64_t> saved = numberOf(saveTimeField);

@@ -85,8 +85,8 @@ void backupView::startWithAction() {
 
 void backupView::onUpdate() {
   // The account's name arrives some time after its login.
-  m_account->text = findAccount() ? tr("key_backup_account", Global.m_nickName)
-                                  : tr("key_backup_no_account");
+  m_account->text =
+      findAccount() ? tr("key_backup_account", Global.m_nickName) : tr("key_backup_no_account");
 }
 
 void backupView::updateBtnActive() {

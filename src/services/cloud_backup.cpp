@@ -50,9 +50,9 @@ void WeChatUtils::getFileBegin() {
     getFileCallBack(HttpUtils::kFailure, {});
     return;
   }
-  startRoutine(whileBusy(
-      HttpUtils::GET(GetFileUrl(), signedInBackupKey(),
-                     [this](int state, const std::string& data) { getFileCallBack(state, data); })));
+  startRoutine(whileBusy(HttpUtils::GET(
+      GetFileUrl(), signedInBackupKey(),
+      [this](int state, const std::string& data) { getFileCallBack(state, data); })));
 }
 
 void WeChatUtils::getFileCallBack(int state, const std::string& data) {
@@ -105,8 +105,9 @@ void WeChatUtils::uploadFileCallback(int state, const Bytes& /*data*/, const std
 void WeChatUtils::downloadBegin(Node* obj) {
   playClick();
   if (hasAccount()) {
-    startRoutine(whileBusy(HttpUtils::DownLoadFile(
-        DownloadUrl(), signedInBackupKey(), std::bind_front(&WeChatUtils::downLoadDataCallBack, this))));
+    startRoutine(whileBusy(
+        HttpUtils::DownLoadFile(DownloadUrl(), signedInBackupKey(),
+                                std::bind_front(&WeChatUtils::downLoadDataCallBack, this))));
   } else {
     downLoadDataCallBack(HttpUtils::kFailure, {}, {});
   }

@@ -86,7 +86,7 @@ MissionSelected& dailyTaskView::hub() const {
 void dailyTaskView::refreshTask() {
   isRefresh = false;
   hub().checkTaskRed();
-  for (std::size_t place = 0; Node* row : m_taskPancel->children()) {
+  for (std::size_t place = 0; Node * row : m_taskPancel->children()) {
     dailyTaskItem* progress = place < m_Task->size() ? &(*m_Task)[place] : nullptr;
     const dailyTask* task = progress ? GameData.m_dailyTask.find(progress->m_idx) : nullptr;
     row->setActive(task != nullptr);
@@ -100,7 +100,9 @@ void dailyTaskView::fillRow(Node& row, const dailyTaskItem& progress, const dail
   const int target = task.m_dailyTarNum;
   const bool isDone = isComplete(progress);
   row.at<Slider>("tarSlider")
-      .setValue(isDone ? 1 : static_cast<float>(progress.m_curVal) / static_cast<float>(std::max(target, 1)));
+      .setValue(isDone ? 1
+                       : static_cast<float>(progress.m_curVal) /
+                             static_cast<float>(std::max(target, 1)));
   row.at<Text>("des").text = task.m_des;
   row.at<Text>("curval").text = fmt::format("{}/{}", std::min(progress.m_curVal, target), target);
   row.child("reward").child(0).require<Text>().text = task.m_rewardNum;

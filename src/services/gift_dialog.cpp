@@ -89,7 +89,8 @@ void ui_giftDialog::showPrices() {
     priceText->node().setLocalX(0);
     priceText->text = storePriceText(item.Price);
   } else {
-    priceIcon->sprite = Sprite::load(item.m_payType == pay_type_money ? kMoneyPicture : kMedalPicture);
+    priceIcon->sprite =
+        Sprite::load(item.m_payType == pay_type_money ? kMoneyPicture : kMedalPicture);
     priceText->text = std::to_string(item.Price);
   }
 

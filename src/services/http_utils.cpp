@@ -90,11 +90,11 @@ class BusyGuard {
 }  // namespace
 
 Routine HttpUtils::GET(std::string url, QueryFields get, httpCallBack callback) {
-  return GET(std::move(url), std::move(get),
-             [callback = std::move(callback)](int state, const Bytes& data,
-                                              const std::string& error) {
-               callback(state, state == kSuccess ? std::string(asText(data)) : error);
-             });
+  return GET(
+      std::move(url), std::move(get),
+      [callback = std::move(callback)](int state, const Bytes& data, const std::string& error) {
+        callback(state, state == kSuccess ? std::string(asText(data)) : error);
+      });
 }
 
 Routine HttpUtils::GET(std::string url, QueryFields get, httpCallBackWithBuffer callback) {

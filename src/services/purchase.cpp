@@ -85,9 +85,15 @@ constexpr int kTopTroopTypeInShop = 138;
 const std::array<GeneralPack, 6> kGeneralPacks{{
     {14, {11, 7, 5, 4, 3}, kAxisGeneralEvent, "key_trs_getliebao"},
     {20, {23, 33, 39, 41, 43}, kAlliesGeneralEvent, "key_trs_m10"},
-    {21, {62}, kAxisGeneralEvent, "key_trs_newDe",
+    {21,
+     {62},
+     kAxisGeneralEvent,
+     "key_trs_newDe",
      TroopGift{Camp_Axis, "key_trs_wheels", 15, {56}, 56}},
-    {22, {65}, kAlliesGeneralEvent, "key_trs_newSu",
+    {22,
+     {65},
+     kAlliesGeneralEvent,
+     "key_trs_newSu",
      TroopGift{Camp_Allies, "key_trs_wheels", 15, {112}, 112}},
     {shop_item::kAxisChampion, {68}, kAxisGeneralEvent, "key_trs_Knight"},
     {shop_item::kAlliesChampion, {69}, kAxisGeneralEvent, "key_trs_Defender", std::nullopt, 1},
@@ -324,7 +330,8 @@ bool enlistGeneral(int id, int level) {
 }
 
 bool showsAdvertHint() {
-  return !Global.mBuySth && std::max(PlayerData.m_curOpenLevel, PlayerData.m_curOpenLevelAllines) > 1;
+  return !Global.mBuySth &&
+         std::max(PlayerData.m_curOpenLevel, PlayerData.m_curOpenLevelAllines) > 1;
 }
 
 bool isStoreFree() {

@@ -56,7 +56,8 @@ bool isListed(const shopData& item) {
 
 /// The dearest first; but only a top troop stays in front of the runner-up.
 void orderUnits(std::vector<shopData>& items) {
-  std::ranges::stable_sort(items, std::greater{}, [](const shopData& item) -> int { return item.Price; });
+  std::ranges::stable_sort(items, std::greater{},
+                           [](const shopData& item) -> int { return item.Price; });
   if (items.size() < 2) return;
   const int dearest = items.front().idx;
   if (dearest != shop_item::kAxisTopTroop && dearest != shop_item::kAlliesTopTroop) {
@@ -117,7 +118,8 @@ void showOwnership(Node& cell, const shopData& item) {
 
   const bool isBuildable = isSoldOut && shop_item::unlocksBuilding(item.idx);
   cell.child("Text1").setActive(isBuildable || isActiveCard);
-  cell.at<Text>("Text1").text = tr(isActiveCard ? "key_shop_vip_active" : "key_trs_youcanbuildongame");
+  cell.at<Text>("Text1").text =
+      tr(isActiveCard ? "key_shop_vip_active" : "key_trs_youcanbuildongame");
 }
 
 }  // namespace

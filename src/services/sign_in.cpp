@@ -218,12 +218,15 @@ void SignInUnits::presentReward(const Node& cell) {
     if (Node* hidden = prize.find(part)) hidden->setActive(false);
   }
   prize.setLocalScale(0);
-  tween::scale(prize, kShownScale, kGrowSeconds).ease(Ease::OutBack).then(this, &SignInUnits::shine);
+  tween::scale(prize, kShownScale, kGrowSeconds)
+      .ease(Ease::OutBack)
+      .then(this, &SignInUnits::shine);
   tween::moveLocal(prize, Vec2(0, 0), kFlightSeconds);
   spin(prize);
 
   callLater(kShownUntil, [this, &prize, kTowardsPurse] {
-    tween::moveLocal(prize, kTowardsPurse, kFlightSeconds).then(this, &SignInUnits::showCloseButton);
+    tween::moveLocal(prize, kTowardsPurse, kFlightSeconds)
+        .then(this, &SignInUnits::showCloseButton);
     tween::scale(prize, 0, kFlightSeconds);
     spin(prize);
   });
