@@ -318,7 +318,7 @@ class BoardLogic : public engine::Component {
 
   /// Appends the tiles that the unit enters with so many points, and those on which it may stop.
   static void getMoveAbleTile(TileList& canMoveTile, TileList& tilelist,
-                              const PiecesLogic& pltarget, const BoardTile& tile, int moveDistance);
+                              const PiecesLogic& pltarget, BoardTile& tile, int moveDistance);
   /// Moves the unit on `target` to a tile of its range and answers how many seconds that takes. A
   /// mine may stop it short, so ask the unit where it stands; without a path it stays.
   float excuteMove(BoardTile& target, BoardTile& endTile, bool needsound);

@@ -114,7 +114,9 @@ void BoardLogic::endAmbush(PiecesLogic* victim) {
   m_isMoveAmbushed = false;
   if (victim) victim->disAttackAblePath();
   reopenTurnControls();
-  if (!Global.m_isAiContral || !victim || victim == AILogic::getCurrentActivePieces()) endAction();
+  // The computer waits only for the unit that it is playing.
+  const PiecesLogic* played = Global.m_isAiContral ? AILogic::getCurrentActivePieces() : nullptr;
+  if (!played || !victim || played == victim) endAction();
 }
 
 void BoardLogic::showMineWaring(const engine::Node& mine) {

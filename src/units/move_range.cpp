@@ -29,9 +29,26 @@ int offRoadSaving(const PiecesLogic& mover) {
   return 0;
 }
 
-/// The depth-first search for a move range. It comes back to a tile many times, so all that
-/// depends on the tile alone is worked out once. The order in which it finds tiles decides ties
-/// between paths and between the computer's choices.
+/// A set of the six directions around a tile: bit n is the nth clockwise.
+using Directions = unsigned;
+constexpr Directions kAllDirections = (1u << hex::kSides) - 1;
+
+constexpr Directions turned(Directions set, int sixths) {
+  return ((set << sixths) | (set >> (hex::kSides - sixths))) & kAllDirections;
+}
+
+/// Where to search on after a step in direction `step`, out of the directions that were `open`.
+/// The two tiles beside the step are left out if they could be stepped on directly.
+constexpr Directions openAfter(Directions step, Directions open) {
+  constexpr int kRight = 1;
+  constexpr int kLeft = hex::kSides - 1;
+  return kAllDirections & ~turned(open & turned(step, kRight), kRight) &
+         ~turned(open & turned(step, kLeft), kLeft);
+}
+
+/// The depth-first search for a move range. The order in which it finds tiles decides ties between
+/// paths and between the computer's choices. It comes back to a tile many times, so all that
+/// depends on the tile alone is worked out once.
 class RangeSearch {
  public:
   RangeSearch(const PiecesLogic& mover, TileList& entered, TileList& stops)
@@ -44,71 +61,96 @@ class RangeSearch {
     for (BoardTile* tile : stops) cellOf(*tile).isStop = true;
   }
 
-  void run(const BoardTile& start, int points) {
-    spread(neighboursOf(start), points, Ring{}, true);
-  }
+  void run(BoardTile& start, int points) { spread(cellOf(start), kAllDirections, points, true); }
 
  private:
-  struct Cell;
-  /// Neighbours in row order; null where there is none to step on.
-  using Ring = std::array<Cell*, hex::kSides>;
-
   struct Step {
     int cost = 0;  ///< 0 where the mover cannot go.
     bool mayStop = false;
   };
+  struct Cell;
+  struct Exit {
+    Cell* cell = nullptr;
+    Directions direction = 0;
+  };
   struct Cell {
     BoardTile* tile = nullptr;
     Step step;
+    bool isControlled = false;
     bool isEntered = false;
     bool isStop = false;
-    std::optional<bool> isControlled;
-    std::optional<Ring> neighbours;
+    bool hasExits = false;
+    /// The neighbours that the mover can step on, in row order; the rest have no direction.
+    std::array<Exit, hex::kSides> exits{};
+    /// For each set of open directions, the most points with which passing through found nothing.
+    std::vector<int> fruitlessPoints;
   };
 
-  void spread(Ring ahead, int points, const Ring& ignored, bool isFirstStep) {
-    // What could be reached from the tile before is not worth a detour.
-    for (Cell*& cell : ahead) {
-      if (std::ranges::find(ignored, cell) != ignored.end()) cell = nullptr;
-    }
-    for (Cell* cell : ahead) {
-      if (!cell || cell->step.cost > points) continue;
-      const int left = isControlled(*cell) ? 0 : points - cell->step.cost;
-      if (enter(*cell, points, left, isFirstStep) && left > 0) {
-        if (!cell->neighbours) cell->neighbours = neighboursOf(*cell->tile);
-        spread(*cell->neighbours, left, ahead, false);
+  void spread(Cell& from, Directions open, int points, bool isFirstStep) {
+    if (!from.hasExits) findExits(from);
+    for (const auto& [cell, direction] : from.exits) {
+      if (!(open & direction) || cell->step.cost > points) continue;
+      const int left = cell->isControlled ? 0 : points - cell->step.cost;
+      if (!enter(*cell, points, left, isFirstStep) || left <= 0) continue;
+      if (cell->isStop) {
+        spread(*cell, openAfter(direction, open), left, false);
+      } else {
+        passThrough(*cell, openAfter(direction, open), left);
       }
     }
   }
 
+  /// A tile with a unit on it keeps no record that would turn the search away, and a crowd has
+  /// countless ways through it. But what is known only grows, so a way that once led to nothing
+  /// never leads to anything with as many points or fewer.
+  void passThrough(Cell& cell, Directions open, int points) {
+    cell.fruitlessPoints.resize(kAllDirections + 1);
+    if (points <= cell.fruitlessPoints[open]) return;
+    const int findsBefore = m_finds;
+    spread(cell, open, points, false);
+    if (m_finds == findsBefore) cell.fruitlessPoints[open] = points;
+  }
+
   /// Records the visit and answers whether to search on from there.
   bool enter(Cell& cell, int points, int left, bool isFirstStep) {
-    if (!std::exchange(cell.isEntered, true)) m_entered.push_back(cell.tile);
+    if (!std::exchange(cell.isEntered, true)) {
+      m_entered.push_back(cell.tile);
+      ++m_finds;
+    }
     int& record = cell.tile->mTempInt;
     if (cell.isStop) {
       if (record >= points || (left <= 0 && !isFirstStep)) return false;
       record = points;
-      return true;
+      ++m_finds;
+    } else if (cell.step.mayStop) {
+      record = left;
+      cell.isStop = true;
+      m_stops.push_back(cell.tile);
+      ++m_finds;
     }
-    record = left;
-    cell.isStop = cell.step.mayStop;
-    if (cell.isStop) m_stops.push_back(cell.tile);
     return true;
   }
 
-  Ring neighboursOf(const BoardTile& tile) {
-    Ring ring{};
-    auto place = ring.begin();
-    for (BoardTile* neighbour : tile.neighbours()) {
-      if (Cell& cell = cellOf(*neighbour); cell.step.cost > 0) *place++ = &cell;
+  void findExits(Cell& from) {
+    const hex::Ring around = hex::clockwise(from.tile->mIdx);
+    auto exit = from.exits.begin();
+    for (BoardTile* neighbour : from.tile->neighbours()) {
+      Cell& cell = cellOf(*neighbour);
+      const auto direction = std::ranges::find(around, neighbour->mIdx) - around.begin();
+      if (cell.step.cost > 0) *exit++ = {&cell, 1u << direction};
     }
-    return ring;
+    from.hasExits = true;
   }
 
   Cell& cellOf(BoardTile& tile) {
     const auto [found, isNew] = m_cells.try_emplace(&tile);
-    if (isNew) found->second = {.tile = &tile, .step = stepInto(tile)};
-    return found->second;
+    Cell& cell = found->second;
+    if (isNew) {
+      cell.tile = &tile;
+      cell.step = stepInto(tile);
+      cell.isControlled = m_heedsEnemies && cell.step.cost > 0 && isBesideEnemy(tile);
+    }
+    return cell;
   }
 
   Step stepInto(const BoardTile& tile) const {
@@ -132,16 +174,12 @@ class RangeSearch {
   }
 
   /// A step next to an enemy on the ground or at sea ends the move, even next to a hidden one.
-  bool isControlled(Cell& cell) const {
-    if (!m_heedsEnemies) return false;
-    if (!cell.isControlled) {
-      cell.isControlled = std::ranges::any_of(cell.tile->neighbours(), [this](const BoardTile* n) {
-        const PiecesLogic* other = n->top();
-        return other && other->countryIdx >= 0 && other->countryCamp != m_mover.countryCamp &&
-               other->attackedAble() && !other->isPlane();
-      });
-    }
-    return *cell.isControlled;
+  bool isBesideEnemy(const BoardTile& tile) const {
+    return std::ranges::any_of(tile.neighbours(), [this](const BoardTile* neighbour) {
+      const PiecesLogic* other = neighbour->top();
+      return other && other->countryIdx >= 0 && other->countryCamp != m_mover.countryCamp &&
+             other->attackedAble() && !other->isPlane();
+    });
   }
 
   const PiecesLogic& m_mover;
@@ -150,13 +188,13 @@ class RangeSearch {
   const int m_offRoadSaving;
   const bool m_heedsEnemies;
   std::unordered_map<const BoardTile*, Cell> m_cells;
+  int m_finds = 0;  ///< Counts every change to the lists and the records.
 };
 
 }  // namespace
 
 void BoardLogic::getMoveAbleTile(TileList& canMoveTile, TileList& tilelist,
-                                 const PiecesLogic& pltarget, const BoardTile& tile,
-                                 int moveDistance) {
+                                 const PiecesLogic& pltarget, BoardTile& tile, int moveDistance) {
   if (moveDistance > 0) RangeSearch(pltarget, canMoveTile, tilelist).run(tile, moveDistance);
 }
 

@@ -79,6 +79,12 @@ void PiecesLogic::showVisibility() {
   }
 }
 
+/// A copy for the close-up has no use for the badges, halo and flames of the piece on the board.
+void PiecesLogic::showFiguresOnly() {
+  for (engine::Node* child : node().children()) child->setActive(false);
+  for (const engine::Skeleton* figure : skeletonsOf(*this)) figure->node().setActive(true);
+}
+
 void PiecesLogic::changeAnimation(std::string_view animName, float alpha) {
   m_opacity = alpha;
   for (engine::Skeleton* skeleton : skeletonsOf(*this)) {

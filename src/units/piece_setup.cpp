@@ -56,9 +56,7 @@ void PiecesLogic::describe(engine::Schema& schema) {
   schema.copied(&PiecesLogic::countryIdx)
       .copied(&PiecesLogic::countryCamp)
       .copied(&PiecesLogic::m_allHp)
-      .copied(&PiecesLogic::m_curHp)
-      .copied(&PiecesLogic::m_moveflag)
-      .copied(&PiecesLogic::m_shiqiEft);
+      .copied(&PiecesLogic::m_curHp);
 }
 
 void PiecesLogic::onCreate() {
@@ -82,9 +80,7 @@ void PiecesLogic::onDestroy() {
 void PiecesLogic::setUp() {
   if (m_isRemoved || std::exchange(m_isSetUp, true)) return;
   if (isOnBattleView) {
-    for (engine::Node* mark : {m_badges.get(), m_moveflag.get(), m_shiqiEft.get()}) {
-      if (mark) mark->setActive(false);
-    }
+    showFiguresOnly();
     return;
   }
   // A level that is being edited has no battle to enter.

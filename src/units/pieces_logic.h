@@ -547,6 +547,7 @@ class PiecesLogic final : public engine::Component, public TechSubject {
   void showTroopBadge();
   void showLevel();
   void showVisibility();
+  void showFiguresOnly();
   void showOwnerMarks();
   bool hasActionLeft() const;
   void dropOverlays();
