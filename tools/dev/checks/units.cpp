@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/global.h"
+#include "engine/io/text.h"
 #include "engine/scene/prefab.h"
 #include "tools/dev/content_check.h"
 #include "units/pieces_logic.h"
@@ -33,6 +34,9 @@ void checkPiece(ContentCheck& check, const piecesData& type) {
 
 const ContentRule kRule([](ContentCheck& check) {
   for (const auto& [id, type] : GameData.mPiecesData) checkPiece(check, type);
+  for (const auto& [id, general] : GameData.mGeneralDatas) {
+    check.sprites({engine::replaceAll(general.m_icon, "UI", "battle")});
+  }
   for (int level = 1; level <= kMaxUnitLevel; ++level) {
     check.sprites({fmt::format("texture/battle/battle_level_{}", level)});
   }
