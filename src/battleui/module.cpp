@@ -3,6 +3,8 @@
 #include "battleui/battle_view.h"
 #include "battleui/build_view.h"
 #include "battleui/finger_contral.h"
+#include "battleui/landscape/landscape_painter.h"
+#include "battleui/landscape/theatre_style.h"
 #include "battleui/map_camera.h"
 #include "engine/scene/schema.h"
 
@@ -12,7 +14,9 @@ void registerBattleUi(engine::Registry& registry) {
   registry.add<BattleView>("BattleView");
   registry.add<BuildView>("BuildView");
   registry.add<FingerContral>("FingerContral");
+  registry.add<LandscapePainter>("LandscapePainter");
   registry.add<MapCamera>("MapCamera");
+  registry.add<TheatreStyle>("TheatreStyle");
 }
 
 }  // namespace cvn

@@ -10,6 +10,8 @@ namespace {
 
 /// The time in one frame for replacing stand-ins.
 constexpr std::chrono::milliseconds kRefiningTime{4};
+/// Nothing is made in advance once a frame has spent this long on rasterising.
+constexpr std::chrono::microseconds kPreparingTime{800};
 /// A stand-in is enlarged by at most this much.
 constexpr float kMostEnlargement = 1.6f;
 /// Beyond this many pixels a picture is enlarged instead.
@@ -73,6 +75,16 @@ RasterCache::Found RasterCache::find(const DrawItem& item, Vec2 scale) {
   const Vec2 fitting = fittingScale(item, wanted);
   const Vec2 chosen = chooseScale(entry, quantised(wanted), affordableScale(item, fitting));
   return {versionOf(entry, item, chosen, look), chosen == fitting};
+}
+
+void RasterCache::prepare(const DrawItem& item, Vec2 scale) {
+  if (m_effort == Effort::Exact) return;
+  if (m_timeSpent < kPreparingTime) {
+    find(item, scale);
+  } else {
+    // Asks for another frame, in which to go on.
+    m_usedStandIns = true;
+  }
 }
 
 RasterCache::Entry& RasterCache::entryFor(const DrawItem& item) {

@@ -29,6 +29,8 @@ class RasterCache {
   /// The item's pixels, tinted and greyed, and mirrored along the axes on which `scale` is
   /// negative.
   Found find(const DrawItem& item, Vec2 scale);
+  /// Makes the pixels of an item that is not yet in view, if this frame has time to spare.
+  void prepare(const DrawItem& item, Vec2 scale);
   /// Drops what has gone unused for longest, down to `byteLimit` if this frame leaves room.
   void endFrame(std::size_t byteLimit);
 

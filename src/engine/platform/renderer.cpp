@@ -25,6 +25,12 @@ Vec2 scaleOf(const Affine& place) {
   return {glm::length(place.x), glm::length(place.y)};
 }
 
+/// A picture outside the window, from a painter that reaches beyond it.
+bool isYetToCome(const DrawItem& item, Vec2 window) {
+  return std::holds_alternative<PictureShape>(item.shape) &&
+         item.place.bounds({{0, 0}, item.size}).intersection({{0, 0}, window}).empty();
+}
+
 void placeRectangle(const DrawItem& item, Blit& blit) {
   const Rect bounds = item.place.bounds({{0, 0}, item.size});
   if (isUpright(item.place)) {
@@ -82,6 +88,9 @@ Rect Renderer::update(RasterCache::Effort effort) {
     m_backdrop = {};
   }
   for (const DrawItem& item : items.subspan(m_list.blurredCount)) addItem(item);
+  for (const DrawItem& item : items) {
+    if (isYetToCome(item, m_list.size)) m_cache.prepare(item, scaleOf(item.place));
+  }
 
   const auto windowBytes = static_cast<std::size_t>(m_list.size.x * m_list.size.y) * sizeof(Pixel);
   m_cache.endFrame(std::max(kLeastCacheBytes, kCachedWindows * windowBytes));
@@ -89,6 +98,7 @@ Rect Renderer::update(RasterCache::Effort effort) {
 }
 
 void Renderer::addItem(const DrawItem& item) {
+  if (isYetToCome(item, m_list.size)) return;
   Blit blit{.color = pixelOf(item.brush.color), .additive = item.brush.additive};
   if (std::holds_alternative<RectangleShape>(item.shape)) {
     placeRectangle(item, blit);

@@ -76,6 +76,12 @@ Painter Painter::clipped(const Rect& rect) const {
   return {m_list, view};
 }
 
+Painter Painter::reaching(float margin) const {
+  View view = m_view;
+  view.clip = {view.clip.min - margin * scale(), view.clip.max + margin * scale()};
+  return {m_list, view};
+}
+
 float Painter::scale() const {
   return std::sqrt(std::abs(m_view.toPixels.determinant()));
 }

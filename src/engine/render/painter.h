@@ -54,6 +54,9 @@ class Painter {
 
   /// A painter that draws only inside `rect`: with a part of a sprite's rectangle, a partial fill.
   Painter clipped(const Rect& rect) const;
+  /// A painter that also takes what lies within `margin` of the window. That is rasterised in the
+  /// spare time of a frame, so that it is ready when it comes into view.
+  Painter reaching(float margin) const;
 
   /// 1 under a canvas, and a hundredth in the world.
   float unitsPerPixel() const { return m_view.unitsPerPixel; }

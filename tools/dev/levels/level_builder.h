@@ -6,6 +6,10 @@
 
 #include "tools/dev/levels/outline.h"
 
+namespace cvn {
+class BoardLogic;
+}
+
 namespace tools {
 
 /// What one level text builds.
@@ -27,6 +31,10 @@ std::string mapResource(std::string_view name);
 
 /// The map on which a level file is played: "river_line" for "river_line_2_A".
 std::string mapOf(const std::string& file);
+
+/// Puts the map of a built level file into the scene with all its pieces, at rest and without fog.
+/// Throws when it cannot be read.
+cvn::BoardLogic& openLevelFile(const std::string& name);
 
 /// Reads a built level file, such as "river_line_2_A", back and describes what stands where.
 std::string describeLevelFile(const std::string& name);

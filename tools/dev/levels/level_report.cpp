@@ -65,12 +65,17 @@ std::string listPieces(const BoardLogic& board) {
 
 }  // namespace
 
-std::string describeLevelFile(const std::string& name) {
+BoardLogic& openLevelFile(const std::string& name) {
   BoardLogic& board = openForEditing(name);
-  const bool isRead = board.intePieces();
-  std::string report = isRead ? drawGrid(board) + listPieces(board) : std::string();
+  if (board.intePieces()) return board;
   board.node().destroyNow();
-  if (!isRead) throw std::runtime_error(fmt::format("cannot read the level file '{}'", name));
+  throw std::runtime_error(fmt::format("cannot read the level file '{}'", name));
+}
+
+std::string describeLevelFile(const std::string& name) {
+  BoardLogic& board = openLevelFile(name);
+  std::string report = drawGrid(board) + listPieces(board);
+  board.node().destroyNow();
   return report;
 }
 
