@@ -37,7 +37,8 @@ engine::Rect Bend::bounds() const {
 
 float Bend::distanceTo(Vec2 point) const {
   float least = glm::distance(from, point);
-  for (int i = 1; i <= kSamples; ++i) least = std::min(least, glm::distance(at(sampleAt(i)), point));
+  for (int i = 1; i <= kSamples; ++i)
+    least = std::min(least, glm::distance(at(sampleAt(i)), point));
   return least;
 }
 

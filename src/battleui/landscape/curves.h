@@ -15,9 +15,13 @@ struct Bend {
   engine::Vec2 via;
   engine::Vec2 to;
 
-  static Bend straight(engine::Vec2 from, engine::Vec2 to) { return {from, (from + to) / 2.0f, to}; }
+  static Bend straight(engine::Vec2 from, engine::Vec2 to) {
+    return {from, (from + to) / 2.0f, to};
+  }
 
-  engine::Vec2 at(float t) const { return glm::mix(glm::mix(from, via, t), glm::mix(via, to, t), t); }
+  engine::Vec2 at(float t) const {
+    return glm::mix(glm::mix(from, via, t), glm::mix(via, to, t), t);
+  }
   engine::Rect bounds() const;
   float distanceTo(engine::Vec2 point) const;
   /// From the first of its points that passes the test to the last.

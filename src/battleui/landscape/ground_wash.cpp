@@ -102,7 +102,8 @@ class Wash {
         return;
       }
       const float depth = openness.at(point) + 0.5f * (kMeadows.at(point) - 0.5f) + 0.14f * mottle;
-      const Vec3 open = glm::mix(rgbOf(m_look.sea), rgbOf(m_look.deepSea), ramp(0.55f, 1.25f, depth));
+      const Vec3 open =
+          glm::mix(rgbOf(m_look.sea), rgbOf(m_look.deepSea), ramp(0.55f, 1.25f, depth));
       color = glm::mix(rgbOf(m_look.shallows), open, ramp(8, 46, offshore + 18 * mottle));
     });
   }

@@ -16,14 +16,13 @@ constexpr float kLookAhead = 130;
 /// Over this width the country fades into the surround.
 constexpr float kFadeWidth = 150;
 
-/// Draws patches at whole pixels from the landscape's origin. So they all move together while the
-/// camera pans, and tiles meet exactly.
+/// Draws patches on whole pixels, so that they do not jostle while the camera pans and tiles
+/// meet exactly.
 class Easel {
  public:
   Easel(engine::Painter& painter, Vec2 pitch)
       : m_painter(painter),
         m_unitsPerPixel(pitch / kCellPitch * Vec2(1, -1)),
-        m_scale(painter.scale()),
         m_view(engine::Affine::of({}, 1.0f / m_unitsPerPixel).bounds(painter.visibleRect())) {}
 
   const Rect& view() const { return m_view; }
@@ -54,12 +53,11 @@ class Easel {
  private:
   static Rect between(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
 
-  Vec2 snapped(Vec2 point) const { return glm::round(point * m_unitsPerPixel * m_scale) / m_scale; }
+  Vec2 snapped(Vec2 point) const { return m_painter.snapped(point * m_unitsPerPixel); }
   Rect snapped(const Rect& area) const { return between(snapped(area.min), snapped(area.max)); }
 
   engine::Painter& m_painter;
   Vec2 m_unitsPerPixel;
-  float m_scale;
   Rect m_view;
 };
 
@@ -69,7 +67,8 @@ Patch fadeTowards(glm::ivec2 direction, const Rect& area) {
   std::vector<std::uint8_t> rgba;
   for (int step = 0; step < kSteps; ++step) {
     const float along = static_cast<float>(step) / (kSteps - 1);
-    const float alpha = glm::smoothstep(0.0f, 1.0f, direction.x + direction.y > 0 ? along : 1 - along);
+    const float alpha =
+        glm::smoothstep(0.0f, 1.0f, direction.x + direction.y > 0 ? along : 1 - along);
     const engine::Color color = Surround::kColor;
     for (const float channel : {color.r, color.g, color.b, alpha}) {
       rgba.push_back(static_cast<std::uint8_t>(std::lround(channel * 255)));

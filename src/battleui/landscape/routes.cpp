@@ -28,7 +28,8 @@ class RouteTracer {
  public:
   RouteTracer(const TerrainGrid& grid, const SiteTest& carries) : m_grid(grid) {
     std::ranges::copy_if(grid.sites(), std::back_inserter(m_sites), carries);
-    // Links along a row come first, so that of three cells in a knot it is a slanting one that goes.
+    // Links along a row come first, so that of three cells in a knot it is a slanting one that
+    // goes.
     for (const Site& step : {kSiteSteps[0], kSiteSteps[1], kSiteSteps[2]}) {
       for (const Site& site : m_sites) {
         if (carries(site + step)) join(site, site + step);
@@ -44,7 +45,9 @@ class RouteTracer {
   }
 
   void leadEndsOffMap() {
-    const auto isBeyond = [this](Site site) { return !m_grid.isOnMap(site) && !m_grid.isSea(site); };
+    const auto isBeyond = [this](Site site) {
+      return !m_grid.isOnMap(site) && !m_grid.isSea(site);
+    };
     for (Site site : m_sites) {
       const auto step = stepFromEnd(site, isBeyond);
       for (; step && m_grid.isInCountry(site) && isBeyond(site + *step); site += *step) {

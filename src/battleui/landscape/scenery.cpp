@@ -33,9 +33,18 @@ constexpr float kMiddling = 0.82f;
 constexpr float kFull = 1;
 
 /// Where a cell's trees stand: a lattice that goes on evenly into the cells around it.
-constexpr std::array<Vec2, 12> kTreeSpots{{{-14, -27}, {14, -27}, {-28, -9}, {0, -9}, {28, -9},
-                                           {-42, 9}, {-14, 9}, {14, 9}, {-28, 27}, {0, 27},
-                                           {28, 27}, {0, 45}}};
+constexpr std::array<Vec2, 12> kTreeSpots{{{-14, -27},
+                                           {14, -27},
+                                           {-28, -9},
+                                           {0, -9},
+                                           {28, -9},
+                                           {-42, 9},
+                                           {-14, 9},
+                                           {14, 9},
+                                           {-28, 27},
+                                           {0, 27},
+                                           {28, 27},
+                                           {0, 45}}};
 
 enum Salt { kPick = 40, kPlace, kSize, kStand, kPresence };
 
@@ -54,13 +63,20 @@ class Planter {
   void plant(Site site) {
     using enum Ground;
     switch (m_grid.at(site)) {
-      case Forest: return plantWood(site);
-      case Mountains: return raise(site, kMountains);
-      case Peaks: return raise(site, kPeaks);
-      case Farmland: return add(kFields, centreOf(site), kFull);
-      case Sand: return heapDunes(site);
-      case Sea: return stirWaves(site);
-      default: return strewCover(site);
+      case Forest:
+        return plantWood(site);
+      case Mountains:
+        return raise(site, kMountains);
+      case Peaks:
+        return raise(site, kPeaks);
+      case Farmland:
+        return add(kFields, centreOf(site), kFull);
+      case Sand:
+        return heapDunes(site);
+      case Sea:
+        return stirWaves(site);
+      default:
+        return strewCover(site);
     }
   }
 

@@ -86,6 +86,11 @@ float Painter::scale() const {
   return std::sqrt(std::abs(m_view.toPixels.determinant()));
 }
 
+Vec2 Painter::snapped(Vec2 point) const {
+  const Affine& toPixels = m_view.toPixels;
+  return toPixels.inverse()(glm::round(toPixels.origin) + glm::round(toPixels.direction(point)));
+}
+
 Rect Painter::visibleRect() const {
   return m_view.toPixels.inverse().bounds(m_view.clip);
 }

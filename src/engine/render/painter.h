@@ -62,6 +62,8 @@ class Painter {
   float unitsPerPixel() const { return m_view.unitsPerPixel; }
   /// The window's pixels to one unit of the node.
   float scale() const;
+  /// The nearest point that lies on a whole pixel of the window. All such points move together.
+  Vec2 snapped(Vec2 point) const;
   /// A rectangle around all that can be seen.
   Rect visibleRect() const;
   bool sees(const Rect& rect) const;

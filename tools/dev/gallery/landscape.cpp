@@ -1,8 +1,10 @@
-// One small map with every kind of ground, in each theatre, under fog, markers and pieces.
+// One small map with every kind of ground, in each theatre, under fog, markers and pieces;
+// and the backdrops of the close-up fights.
 
 #include <fmt/format.h>
 
 #include "battleui/landscape/terrain_grid.h"
+#include "engine/io/resources.h"
 #include "engine/motion/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -34,15 +36,15 @@ struct Placed {
   Site site;
 };
 
-constexpr Placed kUnits[]{{"axis_medium_tank_2", {9, 3}},    {"axis_infantry_1", {4, 2}},
-                          {"axis_field_gun_1", {5, 5}},      {"axis_infantry_2", {3, 1}},
-                          {"allies_infantry_1", {9, 1}},     {"allies_medium_tank_1", {12, 4}},
-                          {"allies_light_tank_1", {14, 6}},  {"allies_bomber_1", {17, 3}},
+constexpr Placed kUnits[]{{"axis_medium_tank_2", {9, 3}},   {"axis_infantry_1", {4, 2}},
+                          {"axis_field_gun_1", {5, 5}},     {"axis_infantry_2", {3, 1}},
+                          {"allies_infantry_1", {9, 1}},    {"allies_medium_tank_1", {12, 4}},
+                          {"allies_light_tank_1", {14, 6}}, {"allies_bomber_1", {17, 3}},
                           {"torpedo_boat", {19, 7}}};
 
-constexpr Placed kMarkers[]{{"selected", {9, 3}}, {"attackflag", {12, 4}}, {"moveflag", {8, 2}},
-                            {"moveflag", {10, 2}}, {"moveflag", {11, 3}},  {"moveflag", {7, 3}},
-                            {"moveflag", {8, 4}},  {"moveflag", {10, 4}},  {"moveflag", {7, 1}}};
+constexpr Placed kMarkers[]{{"selected", {9, 3}},  {"attackflag", {12, 4}}, {"moveflag", {8, 2}},
+                            {"moveflag", {10, 2}}, {"moveflag", {11, 3}},   {"moveflag", {7, 3}},
+                            {"moveflag", {8, 4}},  {"moveflag", {10, 4}},   {"moveflag", {7, 1}}};
 
 engine::Node& nodeAt(Site site, float drop = 0) {
   engine::Node& node = engine::scene().create("cell");
@@ -87,8 +89,26 @@ GalleryEntry sampler(cvn::Theatre theatre) {
           0.1f};
 }
 
-const GalleryEntries kEntries = {sampler(cvn::Theatre::Summer), sampler(cvn::Theatre::Autumn),
-                                 sampler(cvn::Theatre::Snow), sampler(cvn::Theatre::Desert)};
+void showStages(Harness&) {
+  constexpr int kColumns = 4;
+  constexpr Vec2 kStep{5.7f, -4.1f};
+  auto& camera = engine::scene().create("camera").add<engine::Camera>();
+  camera.node().setPosition(kStep * Vec2(1.5f, 1));
+  camera.orthographicSize = 6.45f;
+  int shown = 0;
+  for (const std::string& path : engine::resources().list("texture/stages", ".svg")) {
+    engine::Node& node = engine::scene().create("stage");
+    node.setPosition(kStep * Vec2(shown % kColumns, shown / kColumns));
+    node.add<engine::SpriteRenderer>().sprite = engine::Sprite::load(path);
+    ++shown;
+  }
+}
+
+const GalleryEntries kEntries = {{"stages", showStages, 0.1f},
+                                 sampler(cvn::Theatre::Summer),
+                                 sampler(cvn::Theatre::Autumn),
+                                 sampler(cvn::Theatre::Snow),
+                                 sampler(cvn::Theatre::Desert)};
 
 }  // namespace
 }  // namespace tools

@@ -19,6 +19,7 @@ using engine::Vec2;
 
 /// Around the centres of the outermost cells, in world units.
 constexpr float kMargin = 0.9f;
+constexpr float kOverTheBuilding = -3;
 
 void label(const cvn::BoardTile& tile) {
   constexpr Vec2 kAboveThePiece{0, 0.34f};
@@ -51,6 +52,7 @@ class Map final : public Verb {
     for (const cvn::BoardTile* tile : board.tiles()) {
       const Vec2 centre = tile->position();
       area = area.united({centre - kMargin, centre + kMargin});
+      if (tile->lower()) tile->top()->node().setLocalZ(kOverTheBuilding);
       if (m_showsPlaces) label(*tile);
     }
     auto& camera = engine::scene().create("camera").add<engine::Camera>();
