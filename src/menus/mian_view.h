@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/enums.h"
 #include "ui/base_ui.h"
 #include "ui/ui_manager.h"
 
