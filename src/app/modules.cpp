@@ -7,6 +7,7 @@
 #include "core/module.h"
 #include "engine/module.h"
 #include "engine/scene/schema.h"
+#include "menus/module.h"
 #include "screens/module.h"
 #include "services/module.h"
 #include "ui/module.h"
@@ -21,6 +22,7 @@ void registerComponents(engine::Registry& registry) {
   registerBoard(registry);
   registerUnits(registry);
   registerAi(registry);
+  registerMenus(registry);
   registerScreens(registry);
   registerBattleUi(registry);
   registerServices(registry);
