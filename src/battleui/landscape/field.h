@@ -10,7 +10,7 @@ namespace cvn {
 template <class T>
 class LatticeField {
  public:
-  static constexpr float kSpacing = 5;
+  static constexpr float kSpacing = 7;
 
   explicit LatticeField(const engine::Rect& area, T value = {})
       : m_origin(area.min),

@@ -1,5 +1,7 @@
 #include "battleui/landscape/ground_wash.h"
 
+#include <algorithm>
+
 #include "battleui/landscape/noise.h"
 
 namespace cvn {
@@ -24,7 +26,7 @@ struct Blotches {
 constexpr Blotches kRegions{330, 1};
 constexpr Blotches kMeadows{105, 2};
 constexpr Blotches kClumps{38, 3};
-constexpr Blotches kGrain{13, 4};
+constexpr Blotches kGrain{16, 4};
 constexpr Blotches kHills{150, 5};
 
 Vec3 rgbOf(engine::Color color) {
