@@ -14,6 +14,8 @@ void BattleView::keyCmd(Node& obj) {
   if (!unit || battle().isDecided()) return;
   // A copy, since the command may hand the button to another.
   const std::string tag = obj.tag();
+  // The bar is up while the unit still walks. Only standing by completes that move properly.
+  if (battle().isActing() && tag != Global.CMD_TAG_STANDBY) return;
   BoardLogic::m_curCmd = tag;
   playClick();
 
