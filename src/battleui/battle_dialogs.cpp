@@ -1,6 +1,7 @@
 #include "battleui/battle_dialogs.h"
 
 #include "engine/scene/prefab.h"
+#include "services/gift_dialog.h"
 
 namespace cvn {
 
@@ -12,8 +13,8 @@ void openGeneralDetail(const PiecesLogic& /*unit*/) {
   engine::instantiate("Prefabs/uiPrefab/ui_GenerDetilDialog");
 }
 
-void openUnitOffer(int /*shopIdx*/, Action /*onBought*/) {
-  engine::instantiate("Prefabs/uiPrefab/ShopGift");
+void openUnitOffer(int shopIdx, Action onBought) {
+  ui_giftDialog::open(shopIdx).m_buySuccessCallback = std::move(onBought);
 }
 
 }  // namespace cvn

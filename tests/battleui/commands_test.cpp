@@ -130,6 +130,18 @@ TEST_F(CommandsTest, ResearchedCommandsChangeTheUnitsState) {
   EXPECT_GT(commandButton("FLYCHANGEMODE").child("icon").localScale().x, 1);
 }
 
+TEST_F(CommandsTest, AUnitOnTheMarchTakesNoCommandButStandingBy) {
+  for (const char* tag : {"STANDBY", "INFO"}) {
+    begin("player\n  light_tank_1 3,4");
+    for (const At at : {At{3, 4}, At{7, 4}, At{7, 4}}) touch(at);
+    m_game.tapAt(m_game.pointOf(commandButton(tag)));
+    ASSERT_TRUE(board().isActing());
+    EXPECT_FALSE(m_game.isShown("infoPanel"));
+    tools::awaitOrders(m_game);
+    expectBooksBalance();
+  }
+}
+
 TEST_F(CommandsTest, ButtonsDoNothingOnceTheirPieceIsGone) {
   begin("player\n  carrier_1 3,4\n  infantry_1 4,4");
   touch({3, 4});

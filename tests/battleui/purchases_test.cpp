@@ -99,6 +99,22 @@ TEST_F(PurchasesTest, AnEmptyTabAndALockedTypeBuildNothing) {
   EXPECT_THAT(stock(), ElementsAre(9000, 9000, 9000));
 }
 
+TEST_F(PurchasesTest, ATypeFromTheShopIsOfferedThereAndUnlocksAtOnce) {
+  beginWith('T');
+  const piecesData& tank = type("heavy_tank_3");
+  GameData.mPiecesData.at(tank.mIdx).unlockTaskLevel = 0;
+  offer() = {tank.mIdx};
+  stock() = {9000, 9000, 9000};
+  PlayerData.xuanzhang = 9000;
+  openProduction();
+  m_game.tap("tab_armour");
+  m_game.tap("ShopGift/btn2");
+  m_game.waitUntilGone("ShopGift");
+  EXPECT_FALSE(m_game.isShown("cells/LockImg"));
+  m_game.tap("btnsure");
+  EXPECT_EQ(piece(kTown).mPiecesData.mIdx, tank.mIdx);
+}
+
 TEST_F(PurchasesTest, TheOfferDecidesWhichTabsOpen) {
   beginWith('T');
   const auto id = [](const char* key) { return type(key).mIdx; };

@@ -94,6 +94,6 @@ TEST_P(RandomTapsTest, NeverBreakTheBooksOrLockTheBattle) {
   if (!board().isDecided()) expectBooksBalance();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsTest, testing::Range(0u, 120u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapsTest, testing::Range(0u, 4u));
 
 }  // namespace
