@@ -117,7 +117,7 @@ void BattleView::playSkillBanner() {
   banner.setActive(true);
   banner.child("bg_2/flag").setActive(Global.playsAllies());
   Node& portrait = banner.child("bg_2/general");
-  setSprite(portrait, leader()->record()->m_icon);
+  setSprite(portrait, leader()->record()->m_icon + "#figure");
   fadeIn(portrait.require<Image>(), kPortraitSeconds);
 
   float seconds = kStreamerSeconds;

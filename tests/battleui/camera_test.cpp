@@ -1,5 +1,6 @@
-#include "battleui/finger_contral.h"
 #include "engine/render/camera.h"
+
+#include "battleui/finger_contral.h"
 #include "tests/battleui/screen_fixture.h"
 
 namespace {

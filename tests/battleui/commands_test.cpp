@@ -95,8 +95,8 @@ TEST_F(CommandsTest, ATruckLoadsDrivesUnloadsAndSuppliesAndEachCanBeLeft) {
 
 TEST_F(CommandsTest, ResearchedCommandsChangeTheUnitsState) {
   using enum specialTechType;
-  for (const auto skill : {activeSkill_MiCaifu, activeSkill_FanTanKe, activeSkill_SanShe,
-                           activeSkill_MoShiQieHuan}) {
+  for (const auto skill :
+       {activeSkill_MiCaifu, activeSkill_FanTanKe, activeSkill_SanShe, activeSkill_MoShiQieHuan}) {
     research(skill);
   }
   begin(R"(

@@ -16,8 +16,12 @@ constexpr int kParatroopers = 126;
 
 class PurchasesTest : public support::BattleScreenTest {
  protected:
-  void beginWith(char building) { begin("player\n  hold 4,4\n  infantry_1 7,4", {{kTown, building}}); }
-  static std::vector<int>& offer() { return piece(kTown).node().require<ProductAI>().m_productIdx2; }
+  void beginWith(char building) {
+    begin("player\n  hold 4,4\n  infantry_1 7,4", {{kTown, building}});
+  }
+  static std::vector<int>& offer() {
+    return piece(kTown).node().require<ProductAI>().m_productIdx2;
+  }
   void openProduction() {
     touch(kTown);
     command("PRODUCT");
@@ -110,6 +114,7 @@ TEST_F(PurchasesTest, ATypeFromTheShopIsOfferedThereAndUnlocksAtOnce) {
   m_game.tap("tab_armour");
   m_game.tap("ShopGift/btn2");
   m_game.waitUntilGone("ShopGift");
+  tools::awaitOrders(m_game);
   EXPECT_FALSE(m_game.isShown("cells/LockImg"));
   m_game.tap("btnsure");
   EXPECT_EQ(piece(kTown).mPiecesData.mIdx, tank.mIdx);

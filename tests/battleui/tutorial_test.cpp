@@ -128,11 +128,12 @@ TEST_F(TutorialTest, TheGeneralsLessonNeedsATankThatCanTakeOne) {
   EXPECT_EQ(step(), teach_step_none);
 
   begin(unfit + "\n      light_tank_1 5,4");
-  follow([] { return step() == teach_step_general; });
+  followUntilShown("ui_teachHand");
+  m_game.wait(1);
   EXPECT_EQ(view().m_curSelectedTile, &cell({5, 4}));
-  EXPECT_TRUE(m_game.isShown("ui_dialog_generalselected"));
+  EXPECT_TRUE(commandButton("GENERAL").containsWorldPoint(m_game.pointOf("ui_teachHand")));
 
-  PlayerData.loadFromFile();
+  PlayerData.m_isteachGeneral = true;
   begin(unfit + "\n      light_tank_1 5,4");
   EXPECT_EQ(step(), teach_step_none);
 }
