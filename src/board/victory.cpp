@@ -18,6 +18,7 @@ using Pieces = PieceManager::Pieces;
 using enum BoardLogic::GameMianTask;
 
 constexpr float kBeforeVictoryScreenSeconds = 1.5f;
+constexpr float kRetrySeconds = 0.25f;
 /// At this campaign position a capture task has its limit only on easy.
 constexpr int kUnhurriedLevel = 6;
 /// The first conscription offer of each camp: its light tank.
@@ -153,12 +154,16 @@ void BoardLogic::win() {
   callLater(kBeforeVictoryScreenSeconds, &BoardLogic::showWin);
 }
 
+// The blow that decides a battle is watched to its end before the result is told.
+
 void BoardLogic::lose() {
   m_outcome = Outcome::Lost;
+  if (fightOverlay().isShowAndActive()) return callLater(kRetrySeconds, &BoardLogic::lose);
   battleScreen().showFaildPanel();
 }
 
 void BoardLogic::showWin() {
+  if (fightOverlay().isShowAndActive()) return callLater(kRetrySeconds, &BoardLogic::showWin);
   getNotOccupyCity();
   battleScreen().showWinPanel();
 }

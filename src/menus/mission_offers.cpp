@@ -12,6 +12,7 @@
 #include "services/adverts.h"
 #include "services/daily_task_view.h"
 #include "services/gift_dialog.h"
+#include "services/video_reward.h"
 #include "ui/advisor.h"
 #include "ui/msg_dialog.h"
 #include "ui/tr.h"
@@ -21,9 +22,6 @@ namespace cvn {
 using namespace engine;
 
 namespace {
-
-constexpr int kVideoMedals = 3;
-constexpr float kVideoCooldown = 60;
 
 const CampOffer& offer() {
   return offerOf(Global.m_curSelectedCamp);
@@ -128,17 +126,8 @@ Tween MissionSelected::giftDialogTweener(ui_giftDialog& view, const Node* shopBu
 
 void MissionSelected::showVideoCountdown() {
   constexpr float kFirstTick = 0.9f;
-  constexpr int kSecondsPerMinute = 60;
-
-  if (Global.mAdsTime <= 0) {
-    const bool german = Global.resType == res_Location::res_Location_de;
-    m_adsTime->text = Global.TranslateToast(german ? "Frei" : "Free", "免费");
-    return;
-  }
-  t += kFrameSeconds;
-  if (t < kFirstTick) return;
-  const int left = static_cast<int>(Global.mAdsTime);
-  m_adsTime->text = fmt::format("0{}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute);
+  if (Global.mAdsTime > 0) t += kFrameSeconds;
+  if (Global.mAdsTime <= 0 || t >= kFirstTick) m_adsTime->text = videoCaption();
 }
 
 void MissionSelected::keyADs() {
@@ -165,9 +154,7 @@ void MissionSelected::adsCallBack(Ref<MissionSelected> screen, bool success) {
   }
   androidMethd::onEvent("adsreward", "view,mission");
   PlayerData.comDailyTask(dailyTaskLimit::limit_watchGg);
-  PlayerData.xuanzhang += kVideoMedals;
-  PlayerData.saveToFile();
-  store("AdsCount", --Global.mAdsCount);
+  payVideoReward();
 
   ncpPanel::say(tr("key_trs_medalx3"), [screen] {
     Global.mAdsTime = kVideoCooldown;

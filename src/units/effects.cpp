@@ -6,6 +6,7 @@
 #include "engine/io/log.h"
 #include "engine/motion/skeleton.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/prefab.h"
 #include "units/markers.h"
 
@@ -13,6 +14,7 @@ namespace cvn {
 namespace {
 
 constexpr float kShotSpeed = 2;
+constexpr int kDamageOrder = 100;
 
 }  // namespace
 
@@ -63,6 +65,17 @@ engine::Node* fireEffect(std::string_view pool, const engine::Node& shooter,
   effect->setLayer({});
   playOnce(*effect, {}, kShotSpeed * animaScale).sortingOrder = 0;
   return effect;
+}
+
+engine::Node* createDamageNumber(int loss, bool critical, engine::Node* parent) {
+  engine::Node* number = loss > 0 ? instantiatePrefab("damage", parent) : nullptr;
+  if (!number) return nullptr;
+  number->require<engine::SpriteRenderer>().visible = critical;
+  auto& label = number->at<engine::WorldText>("txt");
+  label.text = "-" + std::to_string(loss);
+  label.sortingLayer = engine::SortingLayer::Unit;
+  label.sortingOrder = kDamageOrder;
+  return number;
 }
 
 void playAttack(engine::Skeleton& figure, std::string_view animation) {

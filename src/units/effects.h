@@ -34,6 +34,9 @@ void playPooledEffect(const char* pool, engine::Node* parent, engine::Vec3 posit
 engine::Node* fireEffect(std::string_view pool, const engine::Node& shooter,
                          const engine::Node* muzzle, float animaScale);
 
+/// The number of a loss, on a burst when the hit was critical. Null when nothing was lost.
+engine::Node* createDamageNumber(int loss, bool critical, engine::Node* parent = nullptr);
+
 /// Plays a figure's attack, after which it stands by again.
 void playAttack(engine::Skeleton& figure, std::string_view animation);
 

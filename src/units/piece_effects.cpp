@@ -1,6 +1,5 @@
 // What a piece shows in a fight.
 #include "engine/motion/skeleton.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "units/battle.h"
@@ -16,7 +15,6 @@ constexpr int kOverlayEffectOrder = 44;
 
 constexpr engine::Vec3 kDamageOffset{0, 0.5f, -1};
 constexpr float kDamageRise = 0.5f;
-constexpr int kDamageOrder = 100;
 constexpr engine::Vec3 kToastOffset{0, 0.5f, -5};
 constexpr float kToastRise = 1;
 constexpr float kToastSize = 25;
@@ -49,14 +47,8 @@ engine::Node* PiecesLogic::getAttackEft(float animaScale, bool isFromMap) {
 }
 
 void PiecesLogic::showDamage(int d, bool baoji) {
-  if (d <= 0 || !node().isActive()) return;
-  engine::Node* number = instantiatePrefab("damage");
+  engine::Node* number = node().isActive() ? createDamageNumber(d, baoji) : nullptr;
   if (!number) return;
-  number->require<engine::SpriteRenderer>().visible = baoji;
-  auto& label = number->at<engine::WorldText>("txt");
-  label.text = "-" + std::to_string(d);
-  label.sortingLayer = engine::SortingLayer::Unit;
-  label.sortingOrder = kDamageOrder;
   floatAway(*number, node().position() + kDamageOffset, kDamageRise, kFloatingSeconds);
 }
 

@@ -25,15 +25,6 @@ using engine::Node;
 constexpr float kLongestTurnSeconds = 600;
 constexpr float kBetweenTapsSeconds = 0.6f;
 
-class NoCloseUps final : public engine::Component, public FightOverlay {
- public:
-  void showView(float, float) override {}
-  bool isShowAndActive() const override { return false; }
-
- private:
-  void onCreate() override { takeRole(); }
-};
-
 template <class View>
 bool isOpen() {
   return engine::scene().root().getInChildren<View>() != nullptr;
@@ -91,10 +82,6 @@ void startBattle(Harness& game) {
   map.keepAcrossScenes();
   map.setActive(false);
   game.loadScene("GameScene");
-  if (!isOpen<FightOverlay>()) {
-    engine::Camera::main()->node().add<NoCloseUps>();
-    Global.isSkipBattleAnim = true;
-  }
 }
 
 void awaitOrders(Harness& game) {

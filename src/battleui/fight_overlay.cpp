@@ -1,0 +1,376 @@
+#include "battleui/fight_overlay.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/board_logic.h"
+#include "core/audio_manager.h"
+#include "core/global.h"
+#include "core/host_bridge.h"
+#include "engine/io/random.h"
+#include "engine/motion/skeleton.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/schema.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "ui/panel_motion.h"
+#include "units/effects.h"
+#include "units/pieces_logic.h"
+
+namespace cvn {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kBlurSeconds = 1;
+constexpr Camera::Blur kFullBlur{.enabled = true, .downSample = 1, .spread = 2, .iterations = 3};
+constexpr float kMaskAlpha = 0.5f;
+/// The children of the canvas that come and go with the stages.
+constexpr std::array kCaptions{"battle", "deff", "versus"};
+
+/// How far from the middle a stage stands, which is also how far it reaches towards it.
+constexpr float kOnStage = 2;
+constexpr float kOffStage = 7;
+constexpr float kStageDepth = 4;
+
+constexpr float kBeforeFiringSeconds = 0.5f;
+constexpr float kBetweenShotsSeconds = 0.2f;
+constexpr float kFlightSeconds = 1;
+constexpr float kFlightSpreadSeconds = 0.4f;
+/// The first hit ends the exchange, so at this speed it must still outlast that spread.
+constexpr float kHitSpeed = 1.5f;
+/// Figures that were hit answer in haste.
+constexpr float kShakenSpeed = 1.5f;
+constexpr float kAftermathSeconds = 1;
+
+constexpr int kFigureOrder = 40;
+constexpr int kHitOrder = 44;
+/// From a figure's feet to its body.
+constexpr Vec2 kHitOffset{0, 0.22f};
+
+constexpr Vec3 kDamageOffset{0, 0.5f, -1};
+constexpr float kDamageScale = 2.4f;
+constexpr float kDamageRise = 1;
+constexpr float kDamageRiseSeconds = 3;
+constexpr float kDamageSeconds = 1;
+
+std::string_view sceneryOf(const piecesData& unit, const piecesData* ground) {
+  using enum pieces_type;
+  if (unit.isAirForce()) return "tiankong";
+  switch (ground ? ground->mType : piece_type_none) {
+    case pieces_type_gonglu:
+      return "gonglu";
+    case pieces_haiyang:
+      return "haiyang";
+    case pieces_heliu:
+      return "heliu";
+    case pieces_huangmo:
+      return "huangmo";
+    case pieces_type_senlin:
+      return "senlin";
+    case pieces_type_shandi:
+      return "shandi";
+    case pieces_type_town:
+      return "chengzhen";
+    case pieces_type_village:
+      return "cunzhuang";
+    default:
+      return "pingdi";
+  }
+}
+
+/// Far enough out to be off even a very wide screen.
+float offStage() {
+  return std::max(kOffStage, screenSize().x / 2 / kPixelsPerUnit + kOnStage);
+}
+
+std::string getFlagSpriteName(const Sprite& flag) {
+  return flag.name() == "battle_camp_2" ? "vs_bg2" : "vs_bg1";
+}
+
+void showNamePlate(const Node& plate, const PiecesLogic& unit) {
+  const Sprite flag = unit.m_flagSprite ? unit.m_flagSprite->sprite : Sprite();
+  plate.at<Text>("name").text = unit.mPiecesData.mName;
+  plate.at<Image>("flag").sprite = Sprite::load("texture/UI/battle/" + getFlagSpriteName(flag));
+  plate.at<Image>("colours").sprite = flag;
+  plate.child("colours").setActive(static_cast<bool>(flag));
+}
+
+/// A copy of the unit that faces right.
+PiecesLogic& createGm(const PiecesLogic& unit, Node& slot) {
+  auto& figure = clone(unit.node(), &slot).require<PiecesLogic>();
+  figure.isOnBattleView = true;
+  figure.node().setLocalPosition(Vec3{0, 0, 0});
+  figure.face(false);
+  for (const Node* part : figure.node().subtree()) {
+    for (Graphic* graphic : part->getAll<Graphic>()) graphic->sortingOrder = kFigureOrder;
+  }
+  return figure;
+}
+
+}  // namespace
+
+void zhandouView::describe(Schema& schema) {
+  Component::describe(schema);
+  schema.field("m_mainCamera", &zhandouView::m_mainCamera)
+      .field("m_maskTar", &zhandouView::m_maskTar)
+      .field("m_mainView", &zhandouView::m_mainView)
+      .field("m_theatre", &zhandouView::m_theatre)
+      .field("m_boom", &zhandouView::m_boom);
+}
+
+int zhandouView::calcNum(float fraction) {
+  if (fraction >= 0.75f) return kFigureSlots;
+  if (fraction >= 0.5f) return 4;
+  if (fraction >= 0.25f) return 2;
+  return fraction > 0 ? 1 : 0;
+}
+
+std::string zhandouView::stageFor(const piecesData& unit, const piecesData* ground) {
+  return "battleViewPrefab/battleView_" + std::string(sceneryOf(unit, ground));
+}
+
+void zhandouView::onCreate() {
+  takeRole();
+  m_battleView = &instantiate(kCanvasTemplate);
+  m_battleView->at<Button>("skipBut").clicked.connect(this, &zhandouView::leaveView);
+  m_battleView->at<Button>("DisBut").clicked.connect(this, [this] {
+    keyDisable();
+    androidMethd::onEvent("key_battleeft_disable");
+  });
+}
+
+void zhandouView::onLateUpdate() {
+  if (m_isShowing) fitTheatre();
+}
+
+// Coming and going
+
+void zhandouView::showView(float attackerHp, float defenderHp) {
+  m_isShowing = Global.m_clearInput = true;
+  isleave = m_isReply = false;
+
+  const auto& attacker = Global.m_attkerGm->require<PiecesLogic>();
+  const auto& defender = Global.m_hurterGm->require<PiecesLogic>();
+  showNamePlate(m_battleView->child("battle"), attacker);
+  showNamePlate(m_battleView->child("deff"), defender);
+  m_attacker = buildSide(attacker, Global.m_attkerPlane, attackerHp);
+  m_defender = buildSide(defender, Global.m_defencePlane, defenderHp);
+  m_defender.stage->setLocalScale({-1, 1});
+  for (int slot = 0; slot < kFigureSlots; ++slot) {
+    Node& hit = instantiate("Prefabs/hurtEft", m_attacker.stage);
+    hit.setName("boom");
+    hit.setActive(false);
+    hit.require<Skeleton>().sortingOrder = kHitOrder;
+    m_hurtEftList.emplace_back(&hit);
+  }
+
+  dimBoard();
+  showStartMapAnim();
+}
+
+zhandouView::Side zhandouView::buildSide(const PiecesLogic& unit, const PiecesLogic* ground,
+                                         float hp) {
+  const std::string scenery = stageFor(unit.mPiecesData, ground ? &ground->mPiecesData : nullptr);
+  Side side{&instantiate(scenery, m_theatre), {}, hp, unit.getMaxHp()};
+  // Whatever fights is alive, so there is a figure to fire and one to be hit.
+  const int count = std::max(calcNum(shareOf(hp, side.maxHp)), 1);
+  for (int slot = 0; slot < count; ++slot) {
+    side.figures.emplace_back(&createGm(unit, side.stage->child(slot)));
+  }
+  return side;
+}
+
+void zhandouView::dimBoard() {
+  // The fight before may still be letting go of the board.
+  cancelCalls(&zhandouView::leaveend);
+  m_zoomBack.complete();
+
+  m_battleView->setActive(true);
+  if (m_mainView) m_mainView->setLocalScale(0);
+  m_maskTar->node().setActive(true);
+  tween::fade(*m_maskTar, kMaskAlpha, kSlideSeconds);
+
+  m_intCamera = m_mainCamera->orthographicSize;
+  tween::cameraSize(*m_mainCamera, Global.m_targetCarmerSize, kSlideSeconds);
+
+  Camera::Blur& blur = m_mainCamera->blur;
+  blur.enabled = true;
+  tween::value(*m_mainCamera, 0, 1, kBlurSeconds, [&blur, from = blur](float share) {
+    const auto between = [share](int a, int b) { return static_cast<int>(glm::mix(a, b, share)); };
+    blur.downSample = between(from.downSample, kFullBlur.downSample);
+    blur.iterations = between(from.iterations, kFullBlur.iterations);
+    blur.spread = glm::mix(from.spread, kFullBlur.spread, share);
+  });
+}
+
+// One unit of a stage is always 100 logical pixels, so the canvas's name plates fit it.
+void zhandouView::fitTheatre() {
+  const float unitsPerPixel = 2 * m_mainCamera->orthographicSize / screenSize().y;
+  m_theatre->setLocalScale(unitsPerPixel * kPixelsPerUnit);
+}
+
+void zhandouView::showStartMapAnim() {
+  m_attacker.stage->setLocalPosition(Vec3{-offStage(), 0, kStageDepth});
+  m_defender.stage->setLocalPosition(Vec3{offStage(), 0, kStageDepth});
+  tween::moveLocalX(*m_attacker.stage, -kOnStage, kSlideSeconds);
+  tween::moveLocalX(*m_defender.stage, kOnStage, kSlideSeconds);
+  for (const char* caption : kCaptions) {
+    popIn(m_battleView->child(caption)).delay(kSlideSeconds - kPopSeconds / 2);
+  }
+  callLater(kSlideSeconds + kBeforeFiringSeconds, &zhandouView::showAtkEftAnim);
+}
+
+void zhandouView::keyDisable() {
+  leaveView();
+  Global.isSkipBattleAnim = true;
+}
+
+void zhandouView::leaveView() {
+  if (!m_isShowing || std::exchange(isleave, true)) return;
+  cancelCalls();
+  for (Node* explosion : m_boom) explosion->setActive(false);
+  for (const char* caption : kCaptions) {
+    tween::kill(m_battleView->child(caption));
+    tween::scale(m_battleView->child(caption), 0, kPopSeconds / 2);
+  }
+  tween::moveLocalX(*m_attacker.stage, -offStage(), kSlideSeconds);
+  tween::moveLocalX(*m_defender.stage, offStage(), kSlideSeconds).then(this, [this] {
+    clearStages();
+    restoreBoard();
+  });
+}
+
+void zhandouView::clearStages() {
+  returnAttackEffects();
+  m_hurtEftList.clear();
+  std::exchange(m_attacker, {}).stage->destroy();
+  std::exchange(m_defender, {}).stage->destroy();
+}
+
+void zhandouView::restoreBoard() {
+  m_isShowing = false;
+  m_battleView->setActive(false);
+  if (m_mainView) m_mainView->setLocalScale(1);
+  tween::fade(*m_maskTar, 0, kSlideSeconds);
+  callLater(kSlideSeconds, &zhandouView::leaveend);
+  m_mainCamera->blur.enabled = false;
+  m_zoomBack = tween::cameraSize(*m_mainCamera, m_intCamera, kSlideSeconds);
+
+  // A skipped fight may still be playing on the board, which then frees the input itself.
+  const BoardLogic* board = Global.mBoardLogic;
+  Global.m_clearInput =
+      board && (board->isActing() || board->isPlayingEvents() || board->isDecided());
+}
+
+void zhandouView::leaveend() {
+  m_maskTar->node().setActive(false);
+}
+
+// One exchange
+
+void zhandouView::showAtkEftAnim() {
+  m_hurtIdxs.clear();
+  float delay = 0;
+  for (PiecesLogic* figure : striker().figures) {
+    if (!figure->node().isActive()) continue;
+    callLater(delay, [this, figure] { showAtkEft(*figure); });
+    callLater(kFlightSeconds + engine::random().nextFloat(0, kFlightSpreadSeconds),
+              &zhandouView::attackEftAnimaComplete);
+    delay += kBetweenShotsSeconds;
+  }
+}
+
+void zhandouView::showAtkEft(PiecesLogic& figure) {
+  if (const std::string& sound = figure.mPiecesData.m_atkAudio; !sound.empty()) {
+    AudioManager::playAudio(sound);
+  }
+  Node* shot = figure.getAttackEft(1, true);
+  if (!shot) return;
+  // On the muzzle it is scaled, aimed and mirrored with the figure.
+  shot->setParent(figure.m_fireTransform ? figure.m_fireTransform.get() : &figure.node());
+  shot->setLocalPosition(Vec3{0, 0, 0});
+  shot->setLocalScale(1);
+  shot->setLocalRotation(0);
+  m_atkEftList.emplace_back(shot);
+  m_atkEftName = figure.attackEffectName();
+}
+
+/// Each shot lands on the next figure, and the surplus on the last.
+void zhandouView::attackEftAnimaComplete() {
+  const std::size_t slot = std::min(m_hurtIdxs.size(), target().figures.size() - 1);
+  m_hurtIdxs.push_back(slot);
+
+  const PiecesLogic& figure = *target().figures[slot];
+  if (Skeleton* skeleton = figure.Animation()) {
+    skeleton->clearTracks();
+    skeleton->timeScale = kShakenSpeed;
+  }
+  Node& hit = *m_hurtEftList[slot];
+  hit.setParent(&figure.node());
+  hit.setLocalPosition(kHitOffset);
+  const bool isSmallArms = striker().figures.front()->isBubing();
+  Skeleton& impact = playOnce(hit, isSmallArms ? "hurt1" : "hurt", kHitSpeed);
+  if (slot == 0) impact.completed.connect(this, &zhandouView::hurtEftAnimaComplete);
+}
+
+void zhandouView::hurtEftAnimaComplete() {
+  if (isleave) return;
+  for (Node* hit : m_hurtEftList) hit->setActive(false);
+  returnAttackEffects();
+
+  showDamage(Global.m_aktVal, Global.m_atkCritical);
+  const int survivors = calcNum(shareOf(target().hp - Global.m_aktVal, target().maxHp));
+  explodeAllBut(static_cast<std::size_t>(survivors));
+  if (survivors > 0 && Global.m_isFanji) {
+    change();
+  } else {
+    callLater(kAftermathSeconds, &zhandouView::leaveView);
+  }
+}
+
+void zhandouView::showDamage(float damage, bool critical) {
+  // On the stage that is not mirrored, whoever was hit.
+  Node* number = createDamageNumber(static_cast<int>(damage), critical, m_attacker.stage);
+  if (!number) return;
+  number->setPosition(target().stage->child("showDamage").position());
+  number->setLocalPosition(number->localPosition() + kDamageOffset);
+  number->setLocalScale(kDamageScale);
+  tween::moveLocalY(*number, number->localPosition().y + kDamageRise, kDamageRiseSeconds);
+  number->destroyAfter(kDamageSeconds);
+}
+
+/// Those that were hit fall first, and then the last ones of the row.
+void zhandouView::explodeAllBut(std::size_t survivors) {
+  const auto& figures = target().figures;
+  for (std::size_t fallen = 0; survivors + fallen < figures.size(); ++fallen) {
+    const std::size_t slot = fallen < m_hurtIdxs.size() ? m_hurtIdxs[fallen] : survivors + fallen;
+    Node& figure = figures[slot]->node();
+    figure.setActive(false);
+
+    Node& explosion = *m_boom.at(slot);
+    explosion.setPosition(Vec2(figure.position()));
+    playOnce(explosion);
+    AudioManager::playAudio("hmk_explosive");
+  }
+}
+
+/// The sides trade roles for the counter-attack.
+void zhandouView::change() {
+  m_isReply = true;
+  Global.m_aktVal = Global.m_fanjiVal;
+  Global.m_atkCritical = Global.m_atkBackCritical;
+  Global.m_isFanji = false;
+  showAtkEftAnim();
+}
+
+void zhandouView::returnAttackEffects() {
+  for (Node* shot : std::exchange(m_atkEftList, {})) returnPooled(m_atkEftName, shot);
+}
+
+}  // namespace cvn
