@@ -53,7 +53,7 @@ class BattleEndTest : public support::BattleTest {
 };
 
 TEST_F(BattleEndTest, AWinningBlowLeadsThroughBannerAndRewardToTheMap) {
-  PlayerData.m_troopDatas.emplace_back();
+  tools::addTroop("Falke", piece(kOurs).mPiecesIdx);
   PlayerData.m_isTeachBuyTroop = true;
   const int before = PlayerData.Money;
   piece(kTheirs).setHp(1);
