@@ -1,4 +1,4 @@
-// Contact sheets of the pieces and markers, and film strips of their animations.
+// Contact sheets of the pieces, markers, portraits and icons, and film strips of the animations.
 
 #include <algorithm>
 #include <string>
@@ -90,12 +90,20 @@ void showPieces(const std::string& camp) {
   }
 }
 
-void showMarkers() {
-  const Paths paths = engine::resources().list("texture/markers", ".svg");
-  Sheet sheet(7, paths.size(), {1.2f, 1.25f});
-  for (const std::string& path : paths) {
-    addPicture(sheet.next(nameOf(path), {0.5f, 0.44f}), path);
-  }
+/// Every picture whose path begins with one of the prefixes.
+GalleryEntry contactSheet(std::string name, int columns, Vec2 cellSize, Paths prefixes) {
+  const auto show = [=](Harness&) {
+    Paths paths;
+    for (const std::string& prefix : prefixes) {
+      const std::string folder = prefix.substr(0, prefix.rfind('/'));
+      for (const std::string& path : engine::resources().list(folder, ".svg")) {
+        if (path.starts_with(prefix)) paths.push_back(path);
+      }
+    }
+    Sheet sheet(columns, paths.size(), cellSize);
+    for (const std::string& path : paths) addPicture(sheet.next(nameOf(path), {0.5f, 0.44f}), path);
+  };
+  return {std::move(name), show};
 }
 
 struct Clip {
@@ -128,7 +136,17 @@ const GalleryEntries kEntries = {
     {"pieces_axis", [](Harness&) { showPieces("axis_"); }},
     {"pieces_allies", [](Harness&) { showPieces("allies_"); }},
     {"pieces_neutral", [](Harness&) { showPieces(""); }},
-    {"markers", [](Harness&) { showMarkers(); }},
+    contactSheet("markers", 7, {1.2f, 1.25f}, {"texture/markers/"}),
+    contactSheet("portraits", 9, {1.8f, 2.35f}, {"texture/UI/generals/"}),
+    contactSheet("portraits_small", 9, {0.55f, 0.55f}, {"texture/battle/generals/"}),
+    contactSheet("icons_skills", 8, {0.95f, 0.85f},
+                 {"texture/skill_buf_icon/skill1_bg_", "texture/UI/skills/"}),
+    contactSheet("icons_insignia", 8, {0.8f, 0.85f},
+                 {"texture/UI/skill/junxian_", "texture/UI/troop/badge_",
+                  "texture/UI/general/flag_", "texture/UI/shop/badge_"}),
+    contactSheet("icons_techs", 12, {0.95f, 0.85f}, {"texture/UI/techs/"}),
+    contactSheet("icons_shop_items", 7, {1.7f, 1.7f}, {"texture/UI/shop/items/"}),
+    contactSheet("icons_shop_offers", 5, {4.3f, 3.25f}, {"texture/UI/shop/offers/"}),
     filmStrips("film_attacks", "skeletons/units/", {0.5f, 0.78f},
                {{"axis_infantry_2", "attack"},
                 {"allies_cavalry", "attack"},
