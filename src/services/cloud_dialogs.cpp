@@ -129,6 +129,7 @@ void WeChatUtils::refreshDialogPanel2(Node* obj, const std::string& msg) {
 }
 
 void WeChatUtils::uploadFile(Node& tempObj) {
+  m_canvas = &tempObj.child(0);
   ask("key_trs_shifoucundang", [this, saves = Ref(&tempObj)](Node& question) {
     mUploadCallBack = [this, saves](const std::string& message) {
       if (hasBackupData && saves) refreshDialogPanel2(saves, message);
@@ -137,7 +138,8 @@ void WeChatUtils::uploadFile(Node& tempObj) {
   });
 }
 
-void WeChatUtils::downloadFile(Node& /*tempObj*/) {
+void WeChatUtils::downloadFile(Node& tempObj) {
+  m_canvas = &tempObj.child(0);
   ask("key_trs_shifouxiazai", [this](Node& question) {
     mDownloadCallBack = nullptr;
     downloadBegin(&question);
