@@ -174,9 +174,10 @@ TEST_F(Backup, AProfileTravelsToAnotherDeviceOverHttp) {
 TEST_F(Backup, EveryNetworkFaultEndsInItsToastAndLeavesTheDeviceAlone) {
   LoopbackServer server;
   const auto cutOff = [](const auto&, httplib::Response& response) {
-    response.set_content_provider(100, "text/plain", [](auto offset, auto, httplib::DataSink& sink) {
-      return offset == 0 && sink.write("p=1|t=1", 7);
-    });
+    response.set_content_provider(100, "text/plain",
+                                  [](auto offset, auto, httplib::DataSink& sink) {
+                                    return offset == 0 && sink.write("p=1|t=1", 7);
+                                  });
   };
   const std::vector<std::pair<std::string, LoopbackServer::Handler>> faults{
       {"refused", nullptr},

@@ -53,7 +53,8 @@ TEST_F(SignIn, AMonthWithRestartsPaysEveryDayOnceAndStartsOver) {
 }
 
 TEST_F(SignIn, NothingIsDueWithoutADateThatTheClockAgreesWith) {
-  for (const char* date : {"", "soon", "2025,5", "2025,12,15", "2025,5,31", "2025,5,14", "2025,5,17"}) {
+  for (const char* date :
+       {"", "soon", "2025,5", "2025,12,15", "2025,5,31", "2025,5,14", "2025,5,17"}) {
     Global.m_timeData = date;
     EXPECT_FALSE(SignInUnits::canGetReward()) << date;
   }

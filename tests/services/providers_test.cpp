@@ -1,10 +1,11 @@
+#include "services/providers.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/io/resources.h"
 #include "services/adverts.h"
 #include "services/cloud_account.h"
 #include "services/promotions.h"
-#include "services/providers.h"
 #include "services/service_config.h"
 #include "services/social_login.h"
 #include "tests/services/services_fixture.h"
@@ -41,7 +42,8 @@ struct FakeNetwork final : SocialProvider {
     onLogin = std::move(done);
   }
   std::string userId() const override { return id; }
-  void graphGet(const std::string& /*path*/, std::function<void(const GraphResult&)> done) override {
+  void graphGet(const std::string& /*path*/,
+                std::function<void(const GraphResult&)> done) override {
     done(profile);
   }
   void share(const std::string& url, const std::string& /*title*/,
@@ -186,8 +188,8 @@ TEST_F(Outside, FollowingPaysOnceAndOnlyConfiguredWebLinksOpen) {
   m_game.tap("ui_recommend/btn_close");
   m_game.waitUntilGone("ui_recommend");
   EXPECT_THAT(openedPages(),
-              ElementsAre("https://social.example",
-                          fmt::format("https://store.example/?id={}", ui_recommend::QRV_PACKAGENAME)));
+              ElementsAre("https://social.example", fmt::format("https://store.example/?id={}",
+                                                                ui_recommend::QRV_PACKAGENAME)));
 }
 
 TEST_F(Outside, OnlyARatingIsRemembered) {

@@ -10,8 +10,8 @@ namespace {
 using namespace cvn;
 
 void checkShop(ContentCheck& check) {
-  check.children("Prefabs/uiPrefab/ui_shopView",
-                 {"Canvas/bg/title/xunzhang_bg/Text", "Canvas/bg/title/money_bg/Text", "//Button6"});
+  check.children("Prefabs/uiPrefab/ui_shopView", {"Canvas/bg/title/xunzhang_bg/Text",
+                                                  "Canvas/bg/title/money_bg/Text", "//Button6"});
   for (const char* cell : {"pack_cell", "currency_cell"}) {
     check.children(fmt::format("Prefabs/uiPrefab/shop/{}", cell),
                    {"name", "describ", "icon", "GainIcon", "Text", "Text1", "Image_bg", "Image_off",
@@ -38,9 +38,8 @@ void checkShop(ContentCheck& check) {
 }
 
 void checkDailyRewards(ContentCheck& check) {
-  check.children("Prefabs/uiPrefab/ui_daily",
-                 {"//btn_OK", "//light", "//selected", "//day28/icon1", "//day28/txt_num1",
-                  "//day28/Text", "//day28/got"});
+  check.children("Prefabs/uiPrefab/ui_daily", {"//btn_OK", "//light", "//selected", "//day28/icon1",
+                                               "//day28/txt_num1", "//day28/Text", "//day28/got"});
   check.children("Prefabs/uiPrefab/UI_Dailytask",
                  {"//task4/tarSlider", "//task4/des", "//task4/curval", "//task4/reward",
                   "//task4/cmoplBut", "//task4/goTarBut", "//task4/getRewBut", "//bonus/num",
@@ -52,8 +51,8 @@ void checkDailyRewards(ContentCheck& check) {
 void checkOnline(ContentCheck& check) {
   check.files({"services.xml"});
   serviceConfig();  // Reading it logs its mistakes.
-  check.templates({"Prefabs/uiPrefab/backupView", "Prefabs/uiPrefab/ui_rateView",
-                   "Prefabs/host/video_card"});
+  check.templates(
+      {"Prefabs/uiPrefab/backupView", "Prefabs/uiPrefab/ui_rateView", "Prefabs/host/video_card"});
   check.children("Prefabs/uiPrefab/ui_facebooktip", {"//btn_follow/Image"});
   check.children("Prefabs/uiPrefab/ui_recommend", {"//btn_close", "//btn_go"});
   check.children("Prefabs/host/busy", {"Canvas/plate/wheel"});
@@ -62,8 +61,8 @@ void checkOnline(ContentCheck& check) {
                   "key_trs_shifoucundang", "key_trs_shifouxiazai"});
   check.messages({"key_trs_huoqushibai", "key_trs_lianjieshibai", "key_trs_backupsuccess",
                   "key_trs_backupfailed", "key_trs_xiazaichenggong", "key_trs_downloadfailed"});
-  check.messages({"key_backup_account", "key_backup_no_account", "key_trs_medalx5",
-                  "key_video_countdown"});
+  check.messages(
+      {"key_backup_account", "key_backup_no_account", "key_trs_medalx5", "key_video_countdown"});
 }
 
 const ContentRule kShop(checkShop);

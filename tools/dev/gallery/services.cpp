@@ -1,7 +1,7 @@
+#include "app/local_server.h"
 #include "core/global.h"
 #include "core/host_bridge.h"
 #include "engine/scene/prefab.h"
-#include "app/local_server.h"
 #include "profile/player_data.h"
 #include "services/adverts.h"
 #include "services/backup_view.h"
