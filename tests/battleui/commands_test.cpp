@@ -1,4 +1,5 @@
 #include "engine/widgets/text.h"
+#include "screens/general_detail.h"
 #include "tests/battleui/screen_fixture.h"
 
 namespace {
@@ -184,6 +185,20 @@ TEST_F(CommandsTest, TheInformationPanelOffersOnlyWhatThePieceAllows) {
     EXPECT_EQ(m_game.node(c.label).require<engine::Text>().text, c.text);
     m_game.tap("infoPanel/btn_close");
     m_game.waitFor("commands");
+  }
+}
+
+TEST_F(CommandsTest, AGeneralsCardShowsThePlayersRankOnlyForAGeneralOfHisOwn) {
+  PlayerData.m_Generals.add(0, OwnedGeneral(0));
+  PlayerData.m_Generals.at(0).Level = 3;
+  for (const auto& [general, level] : {std::pair{"brandt", 3}, std::pair{"falkner", 1}}) {
+    begin(fmt::format("player\n  light_tank_1 5,4 general={}:1", general));
+    touch({5, 4});
+    command("GENERAL");
+    const auto& card = m_game.node("ui_GenerDetilDialog").require<dialog_general_detail>();
+    EXPECT_EQ(card.m_generalIdx, piece({5, 4}).GeneralIdx());
+    EXPECT_EQ(card.m_level, level);
+    EXPECT_EQ(card.m_isInAiTroop, level == 1);
   }
 }
 

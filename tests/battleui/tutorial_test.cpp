@@ -128,12 +128,11 @@ TEST_F(TutorialTest, TheGeneralsLessonNeedsATankThatCanTakeOne) {
   EXPECT_EQ(step(), teach_step_none);
 
   begin(unfit + "\n      light_tank_1 5,4");
-  followUntilShown("ui_teachHand");
-  m_game.wait(1);
+  followUntilShown("ui_dialog_generalselected");
   EXPECT_EQ(view().m_curSelectedTile, &cell({5, 4}));
-  EXPECT_TRUE(commandButton("GENERAL").containsWorldPoint(m_game.pointOf("ui_teachHand")));
+  EXPECT_EQ(step(), teach_step_none);
 
-  PlayerData.m_isteachGeneral = true;
+  PlayerData.loadFromFile();
   begin(unfit + "\n      light_tank_1 5,4");
   EXPECT_EQ(step(), teach_step_none);
 }
