@@ -81,7 +81,7 @@ void PiecesLogic::showVisibility() {
 
 /// A copy for the close-up has no use for the badges, halo and flames of the piece on the board.
 void PiecesLogic::showFiguresOnly() {
-  for (engine::Node* child : node().children()) child->setActive(false);
+  for (engine::Node* child : node().children()) child->setActive(child == m_fireTransform);
   for (const engine::Skeleton* figure : skeletonsOf(*this)) figure->node().setActive(true);
 }
 

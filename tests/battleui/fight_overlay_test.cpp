@@ -86,6 +86,8 @@ TEST_F(FightOverlayTest, PlaysBothExchangesAndGivesTheBoardBack) {
   EXPECT_TRUE(m_lens->blur.enabled);
   EXPECT_TRUE(Global.m_clearInput) << "though the board has settled the fight by now";
 
+  m_game.waitFor("battleView_pingdi/muzzle/*", 1);
+
   const auto numbers = watch();
   EXPECT_THAT(numbers,
               ElementsAre("right" + lossOf(piece(kTheirs)), "left" + lossOf(piece(kOurs))));

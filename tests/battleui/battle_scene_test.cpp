@@ -1,4 +1,4 @@
-// From the real battle scene through the result screens into the menus.
+// The close-up, the result screens and the generals' dialogs, reached from the real battle scene.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 namespace cvn {
 namespace {
 
-class BattleEndTest : public support::BattleTest {
+class BattleSceneTest : public support::BattleTest {
  protected:
   static constexpr support::At kOurs{5, 4};
   static constexpr support::At kTheirs{6, 4};
 
-  BattleEndTest() {
+  BattleSceneTest() {
     tools::settleIn();
     tools::chooseMission("river_line");
     GameData.mLevelDatas.at(Global.getCurfightLevelId()).mEndCinema = -1;
@@ -42,6 +42,13 @@ class BattleEndTest : public support::BattleTest {
         << "the close-up hides the banner";
   }
 
+  void tapGeneralCommand() {
+    for (engine::Node* button : tools::findNodes("commands/*")) {
+      if (button->tag() == Global.CMD_TAG_GENERAL) return m_game.tap(*button);
+    }
+    FAIL() << "the bar does not offer it";
+  }
+
   void leaveBy(const char* screen, const char* button) {
     m_game.waitFor(screen);
     m_game.wait(2);
@@ -52,7 +59,7 @@ class BattleEndTest : public support::BattleTest {
   }
 };
 
-TEST_F(BattleEndTest, AWinningBlowLeadsThroughBannerAndRewardToTheMap) {
+TEST_F(BattleSceneTest, AWinningBlowLeadsThroughBannerAndRewardToTheMap) {
   tools::addTroop("Falke", piece(kOurs).mPiecesIdx);
   PlayerData.m_isTeachBuyTroop = true;
   const int before = PlayerData.Money;
@@ -63,11 +70,26 @@ TEST_F(BattleEndTest, AWinningBlowLeadsThroughBannerAndRewardToTheMap) {
   EXPECT_EQ(PlayerData.Money, before + Global.currentLevel()->getMoney(0));
 }
 
-TEST_F(BattleEndTest, AFatalCounterAttackLeadsThroughTheDefeatScreenToTheMap) {
+TEST_F(BattleSceneTest, AFatalCounterAttackLeadsThroughTheDefeatScreenToTheMap) {
   piece(kOurs).setHp(1);
   fightTo("ui_veictory_eft/lost");
   leaveBy("ui_Settlement_faild", "btn_map");
   EXPECT_EQ(UIManager::get().curView(), ui_view::ui_view_mission);
+}
+
+TEST_F(BattleSceneTest, TheGeneralCommandAssignsOneAndThenShowsHisCard) {
+  tools::addGeneral(0);
+  PlayerData.m_Generals.at(0).Level = 2;
+  tools::panAndTap(m_game, kOurs.index());
+  tapGeneralCommand();
+  m_game.tap("Content/*[0]/Button");
+  m_game.tap("Button2");
+  m_game.waitUntilGone("ui_dialog_generalselected");
+  EXPECT_EQ(piece(kOurs).GeneralIdx(), 0);
+
+  tapGeneralCommand();
+  m_game.wait(1);
+  EXPECT_EQ(m_game.label("Text_junxian"), Global.getJunxianMingchenByLevel(2));
 }
 
 }  // namespace
