@@ -5,7 +5,6 @@
 #include "board/board_logic.h"
 #include "core/audio_manager.h"
 #include "core/global.h"
-#include "core/host_bridge.h"
 #include "engine/scene/schema.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
@@ -59,27 +58,6 @@ std::vector<const GeneralData*> generalsForSale() {
     }
   }
   return forSale;
-}
-
-/// A general from the store comes fully promoted.
-int rankOnSale(const GeneralData& general) {
-  return isSoldInStore(general) ? general.m_maxjunxian - 1 : 0;
-}
-
-void reportRecruit(const GeneralData& general) {
-  if (general.m_camp == toInt(Camp::Camp_Axis)) {
-    androidMethd::onEvent("General_de_" + general.m_name);
-  } else if (general.m_camp == toInt(Camp::Camp_Allies)) {
-    androidMethd::onEvent("General_su_" + general.m_name);
-  }
-}
-
-void showStorePrice(const Node& button, const shopData& item) {
-  const Sprite discount = Sprite::load(item.m_off);
-  button.at<Image>("img_off").sprite = discount;
-  button.child("img_off").setActive(static_cast<bool>(discount));
-  button.at<Text>("txt_price").text = storePriceText(item.Price);
-  button.at<Text>("Text").text = item.m_pseudoPrice;
 }
 
 }  // namespace
@@ -229,7 +207,7 @@ ShownSkill GeneralSelected::skillOnCard(int slot) const {
 void GeneralSelected::showGeneralDeltail(const GeneralData& general) {
   curgd = &general;
   const OwnedGeneral* owned = ownedOnCard();
-  showGeneral(card(), general, owned ? static_cast<int>(owned->Level) : rankOnSale(general));
+  showGeneral(card(), general, owned ? static_cast<int>(owned->Level) : rankOnJoining(general));
   if (owned) hideNavalRow(card());
   showSkills();
   showOffer();
@@ -283,7 +261,7 @@ void GeneralSelected::keyBuyGeneral() {
   const int price = isLessonRunning() ? 0 : static_cast<int>(curgd->Price);
   if (PlayerData.xuanzhang < price) return miniShop::propose();
 
-  reportRecruit(*curgd);
+  reportGeneral("General", *curgd);
   PlayerData.xuanzhang -= price;
   enlistGeneral(curgd->m_idx);
   PlayerData.saveToFile();

@@ -1,5 +1,7 @@
 #include "menus/mission_progress.h"
 
+#include <algorithm>
+
 #include "core/game_data.h"
 #include "core/global.h"
 #include "profile/player_data.h"
@@ -42,6 +44,18 @@ int starCount(int levelId) {
   int count = 0;
   for (int task = 0; task < kStarTasksPerLevel; ++task) count += hasStar(levelId, task);
   return count;
+}
+
+std::optional<int> furthestLevelOn(int difficulty) {
+  const std::vector<int>& opened = PlayerData.openedModes(Global.m_curSelectedCamp);
+  const auto isOpen = [&](int level) {
+    return level < std::ssize(opened) && opened[static_cast<std::size_t>(level)] >= difficulty;
+  };
+  if (difficulty > 0 && !isOpen(0)) return std::nullopt;
+  const int levels = Global.playsAllies() ? Global.m_maxLevelAllines : Global.m_maxLevel;
+  int level = std::clamp(openLevel(), 0, levels - 1);
+  while (level > 0 && !isOpen(level)) --level;
+  return level;
 }
 
 }  // namespace cvn

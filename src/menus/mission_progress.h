@@ -2,6 +2,8 @@
 
 // How far the player has come in the selected camp, on the selected difficulty.
 
+#include <optional>
+
 namespace cvn {
 
 struct LevelData;
@@ -15,5 +17,8 @@ bool isOnMap(const LevelData& level);
 bool isDifficultyOpen(int levelId);
 bool hasStar(int levelId, int task);
 int starCount(int levelId);
+/// The furthest level of the main line that is open on that difficulty; none while the first is
+/// not.
+std::optional<int> furthestLevelOn(int difficulty);
 
 }  // namespace cvn

@@ -248,13 +248,24 @@ bool AchieveUtils::needSaveSpecial(AchievementType curType) {
   });
 }
 
+const AchieveFrameData* AchieveUtils::stageOf(const AchieveItem& item) {
+  const std::optional<Standing> standing = standingOf(item.m_groupId, item);
+  return standing ? &standing->stage : nullptr;
+}
+
+int AchieveUtils::targetOf(AchievementType type, const AchieveFrameData& stage) {
+  return isOneValueAchievement(type) ? 1 : stage.m_targetNum;
+}
+
+bool AchieveUtils::isClaimable(const AchieveItem& item) {
+  const std::optional<Standing> now = standingOf(item.m_groupId, item);
+  return now && item.m_curVal >= targetOf(now->group.m_groupType, now->stage);
+}
+
 bool AchieveUtils::showMissionSelectRedDot() {
-  const auto isClaimable = [](const Standing& now, const AchieveItem& item) {
-    return item.m_curVal >=
-           (isOneValueAchievement(now.group.m_groupType) ? 1 : now.stage.m_targetNum);
-  };
-  return anyStanding(PlayerData.m_achieveDataBoth, isClaimable) ||
-         anyStanding(PlayerData.GetCampAchieveData(), isClaimable);
+  const auto waits = [](const auto& entry) { return isClaimable(entry.second); };
+  return std::ranges::any_of(PlayerData.m_achieveDataBoth, waits) ||
+         std::ranges::any_of(PlayerData.GetCampAchieveData(), waits);
 }
 
 bool AchieveUtils::isOneValueAchievement(AchievementType type) {

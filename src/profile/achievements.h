@@ -8,6 +8,7 @@
 
 namespace cvn {
 
+struct AchieveItem;
 struct Profile;
 
 /// The announcement of a reached stage.
@@ -41,6 +42,11 @@ struct AchieveUtils {
   static void refreshPlayerPassLevelData();
   /// A combination group is waiting for this event.
   static bool needSaveSpecial(AchievementType curType);
+  /// The stage at which the entry stands; null when the table no longer has that group or stage.
+  static const AchieveFrameData* stageOf(const AchieveItem& item);
+  /// The value that completes a stage of that kind of group.
+  static int targetOf(AchievementType type, const AchieveFrameData& stage);
+  static bool isClaimable(const AchieveItem& item);
   /// Some reward can be claimed.
   static bool showMissionSelectRedDot();
   /// The progress of this kind is a flag, not a count.

@@ -9,13 +9,6 @@ namespace cvn {
 
 using namespace engine;
 
-namespace {
-
-/// The skill in the first slot counts only when he leads the whole mission.
-constexpr int kFirstUnitSkill = 1;
-
-}  // namespace
-
 void dialog_general_detail::describe(Schema& schema) {
   BaseUI::describe(schema);
   schema.field("m_root", &dialog_general_detail::m_root)
@@ -33,14 +26,14 @@ void dialog_general_detail::onStart() {
   showGeneral(*m_root, *m_general, m_level);
   hideNavalRow(*m_root);
   m_root->at<Text>("iconbg/Text_kill").text = std::to_string(m_killNum);
-  for (int button = 0; button < kSkillSlots - kFirstUnitSkill; ++button) {
+  for (int button = 0; button < kSkillSlots - kFirstFurtherSlot; ++button) {
     showSkill(*m_root, button, skillOn(button));
   }
   m_skillmsg = &m_root->child("skillPanel");
 }
 
 ShownSkill dialog_general_detail::skillOn(int button) const {
-  const int slot = button + kFirstUnitSkill;
+  const int slot = button + kFirstFurtherSlot;
   const OwnedGeneral* owned = m_isInAiTroop ? nullptr : PlayerData.m_Generals.find(m_generalIdx);
   const int id = owned ? owned->getSkillIdxBySortIdx(slot)
                        : m_general->skillidx.at(static_cast<std::size_t>(slot));

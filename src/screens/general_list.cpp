@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/global.h"
+#include "screens/screen_links.h"
 
 namespace cvn {
 
@@ -18,6 +19,10 @@ auto placeInList(const GeneralData& general) {
 }
 
 }  // namespace
+
+void reportGeneral(const std::string& what, const GeneralData& general) {
+  reportForCamp(what, static_cast<Camp>(general.m_camp), general.m_name);
+}
 
 int CComparer::Compare(const GeneralData& left, const GeneralData& right) {
   return placeInList(left) < placeInList(right) ? -1 : 1;

@@ -15,6 +15,14 @@ inline bool isSoldInStore(const GeneralData& general) {
   return general.m_unlockShopidx >= 0;
 }
 
+/// A general from the store comes fully promoted.
+inline int rankOnJoining(const GeneralData& general) {
+  return isSoldInStore(general) ? general.m_maxjunxian - 1 : 0;
+}
+
+/// Sends the analytics event `what`, followed by his camp and name, unless he serves both camps.
+void reportGeneral(const std::string& what, const GeneralData& general);
+
 /// Orders the generals who are for sale: first the store's unbought offers, the newest leading,
 /// then all others by id. `std::ranges::sort(pointers, CComparer{})`.
 struct CComparer {

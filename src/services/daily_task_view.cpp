@@ -13,6 +13,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "menus/mission_progress.h"
 #include "menus/mission_selected.h"
 #include "profile/player_data.h"
 #include "services/purchase.h"
@@ -31,20 +32,6 @@ constexpr int kMainRewardMedals = 10;
 bool isComplete(const dailyTaskItem& progress) {
   const dailyTask* task = GameData.m_dailyTask.find(progress.m_idx);
   return task && progress.m_curVal >= task->m_dailyTarNum;
-}
-
-bool isOpenOn(const std::vector<int>& openedModes, int level, int difficulty) {
-  return level < std::ssize(openedModes) &&
-         openedModes[static_cast<std::size_t>(level)] >= difficulty;
-}
-
-/// The camp's furthest level of the main line that can be played on that difficulty.
-int furthestLevelOn(Camp camp, int difficulty) {
-  const int levels =
-      camp == Camp::Camp_Allies ? GlobalState::m_maxLevelAllines : GlobalState::m_maxLevel;
-  int level = std::clamp(PlayerData.openLevel(camp), 0, levels - 1);
-  while (level > 0 && !isOpenOn(PlayerData.openedModes(camp), level, difficulty)) --level;
-  return level;
 }
 
 Button& rebind(Node& row, std::string_view name, bool isShown) {
@@ -197,12 +184,13 @@ void dailyTaskView::goToTar(dailyTaskLimit type, int levelType) {
 bool dailyTaskView::goToBattle(int difficulty) {
   const Camp camp = Global.m_curSelectedCamp;
   if (camp != Camp::Camp_Axis && camp != Camp::Camp_Allies) return true;
-  if (difficulty > 0 && !isOpenOn(PlayerData.openedModes(camp), 0, difficulty)) {
+  const std::optional<int> level = furthestLevelOn(difficulty);
+  if (!level) {
     ShowToast(canvasNode(), tr("key_trs_nolock"), kWhite, kToastFontSize);
     return false;
   }
   if (toInt(Global.m_diffMode) != difficulty) hub().keySelectedDifMode(difficulty);
-  hub().keySelectedMission(furthestLevelOn(camp, difficulty));
+  hub().keySelectedMission(*level);
   return true;
 }
 
