@@ -263,8 +263,7 @@ void Harness::wheel(Vec2 point, float notches) {
   waitUntil([] { return engine::input().isIdle(); }, "the end of the pinch");
 }
 
-void Harness::scrollTo(std::string_view path) {
-  const Node& item = node(path);
+void Harness::scrollTo(const Node& item) {
   auto* list = item.getInParents<engine::ScrollView>();
   if (!list || !list->isRunning()) throw Failure(item.path() + " is in no list that scrolls");
   list->reveal(item);

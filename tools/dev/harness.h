@@ -124,7 +124,8 @@ class Harness {
   /// Positive notches scroll up, or zoom in.
   void wheel(engine::Vec2 point, float notches);
   /// Scrolls the list around that widget until it is in view.
-  void scrollTo(std::string_view path);
+  void scrollTo(std::string_view path) { scrollTo(node(path)); }
+  void scrollTo(const engine::Node& item);
 
   void type(std::string text);
   void key(engine::Key key);

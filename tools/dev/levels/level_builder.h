@@ -38,5 +38,7 @@ cvn::BoardLogic& openLevelFile(const std::string& name);
 
 /// Reads a built level file, such as "river_line_2_A", back and describes what stands where.
 std::string describeLevelFile(const std::string& name);
+/// The same for the running battle, fog or not, with the state of each unit.
+std::string describeBattle();
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 
 #include "board/board_logic.h"
 #include "board/landscape.h"
+#include "core/global.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
 #include "tools/dev/levels/battlefield.h"
@@ -64,6 +65,18 @@ std::string listPieces(const BoardLogic& board) {
 }
 
 }  // namespace
+
+std::string describeBattle() {
+  const BoardLogic& board = *Global.mBoardLogic;
+  std::string report = drawGrid(board);
+  for (const BoardTile* tile : board.tiles()) {
+    const PiecesLogic* unit = tile->top();
+    if (!unit || unit->isGround()) continue;
+    report += fmt::format("{:<6} {:<6} {:<26} {:3.0f}% fuel {:<3} shots {}\n", coordinatesOf(tile->mIdx), sideOf(*unit),
+                          keyOf(unit->mPiecesData), 100 * unit->health(), unit->m_curOil, unit->m_curBullet);
+  }
+  return report + fmt::format("stock {}\n", fmt::join(board.m_trunData.m_playerData.m_materials, " "));
+}
 
 BoardLogic& openLevelFile(const std::string& name) {
   BoardLogic& board = openForEditing(name);

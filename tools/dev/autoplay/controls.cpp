@@ -1,0 +1,116 @@
+#include "tools/dev/autoplay/controls.h"
+
+#include <fmt/format.h>
+
+#include "battleui/build_view.h"
+#include "tools/dev/battles.h"
+#include "units/battle.h"
+
+namespace tools {
+namespace {
+
+using namespace cvn;
+
+void expect(bool happened, const PiecesLogic& piece, std::string_view deed) {
+  if (happened || battle().isDecided()) return;
+  throw Failure(fmt::format("{} would not {}", piece.mPiecesData.mName, deed));
+}
+
+const char* tabOf(const piecesData& type) {
+  if (type.isAirForce()) return "tab_aircraft";
+  if (type.isSeaForce()) return "tab_ships";
+  if (hasKind(kInfantryKinds, type.mType)) return "tab_infantry";
+  return hasKind(kArtilleryKinds, type.mType) ? "tab_guns" : "tab_armour";
+}
+
+template <class Test>
+engine::Node& firstOf(std::string_view path, Test isWanted) {
+  for (engine::Node* node : findNodes(path)) {
+    if (isWanted(*node)) return *node;
+  }
+  throw Failure(fmt::format("what is wanted is not among {}", path));
+}
+
+}  // namespace
+
+void Controls::tapCell(const BoardTile& cell) { panAndTap(m_game, cell.mIdx); }
+
+// While another unit is selected, a tap on this one could be an order for that.
+void Controls::select(const PiecesLogic& piece) {
+  if (battle().mCurSelectedTile != piece.tile() && m_game.isShown("hud/btn_back")) m_game.tap("hud/btn_back");
+  tapCell(*piece.tile());
+  expect(battle().mCurSelectedTile == piece.tile(), piece, "be selected");
+}
+
+void Controls::press(std::string_view command) {
+  m_game.tap(firstOf("commands/*", [&](const engine::Node& button) { return button.tag() == command; }));
+}
+
+void Controls::move(PiecesLogic& unit, const BoardTile& to) {
+  select(unit);
+  tapCell(to);
+  const PieceRef mover = &unit;
+  tapCell(to);
+  if (mover) expect(mover->m_isMoved, unit, "move");
+  awaitOrders(m_game);
+}
+
+void Controls::attack(PiecesLogic& unit, const BoardTile& target) {
+  select(unit);
+  // A scatter shot shows where it will fall, and wants a second tap.
+  if (unit.firesScatterShots()) tapCell(target);
+  const PieceRef attacker = &unit;
+  tapCell(target);
+  awaitOrders(m_game);
+  if (attacker) expect(attacker->m_isAttack, unit, "attack");
+}
+
+void Controls::order(const PiecesLogic& unit, std::string_view command, const TileList& cells) {
+  if (cells.empty()) return;
+  select(unit);
+  press(command);
+  for (const BoardTile* cell : cells) tapCell(*cell);
+  if (!BoardLogic::m_curCmd.empty()) m_game.tap("hud/btn_back");
+  awaitOrders(m_game);
+}
+
+void Controls::tapOnList(engine::Node& item) {
+  m_game.scrollTo(item);
+  m_game.tap(item);
+}
+
+void Controls::produce(const PiecesLogic& building, const piecesData& type, const BoardTile* dropZone) {
+  const int producedBefore = Global.m_curPlayerUnitNum;
+  select(building);
+  press(Global.CMD_TAG_PRODUCT);
+  m_game.tap(std::string("producePanel/") + tabOf(type));
+  tapOnList(firstOf("producePanel/cells/*", [&](const engine::Node& cell) {
+    return cell.get<cellData>() && cell.get<cellData>()->m_pinessIdx == type.mIdx;
+  }));
+  m_game.tap("producePanel/btnsure");
+  m_game.waitUntilGone("producePanel");
+  if (dropZone) tapCell(*dropZone);
+  awaitOrders(m_game);
+  expect(dropZone || !type.m_attackAble || Global.m_curPlayerUnitNum > producedBefore, building, "produce");
+}
+
+void Controls::giveGeneral(const PiecesLogic& unit, int generalId) {
+  (void)unit; (void)generalId;
+}
+
+void Controls::useLeaderSkill() {
+  if (Global.m_leaderIdx < 0 || battle().m_curGeneralRound != 0) return;
+  m_game.tap("hud/btn_skill");
+  m_game.tap("skillPanel/btn_release");
+  m_game.waitUntilGone("skillBanner");
+  awaitOrders(m_game);
+}
+
+void Controls::endTurn() {
+  tools::endTurn(m_game);
+  m_game.waitUntilGone("endTurnPanel");
+  if (Global.m_isAiContral && m_game.canTap("hud/btn_skip")) m_game.tapAt(m_game.pointOf("hud/btn_skip"));
+  awaitOrders(m_game);
+}
+
+}  // namespace tools
