@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battleui/battle_view.h"
 #include "board/battle_screen.h"
 #include "board/board_logic.h"
 #include "board/cinema_view.h"
@@ -25,20 +26,28 @@ using engine::Node;
 constexpr float kLongestTurnSeconds = 600;
 constexpr float kBetweenTapsSeconds = 0.6f;
 
+// These are asked in every frame, so they keep out of the board's thousands of nodes.
+
 template <class View>
 bool isOpen() {
-  return engine::scene().root().getInChildren<View>() != nullptr;
+  return std::ranges::any_of(engine::scene().root().childList(), [](const auto& top) {
+    return top->isActive() && !top->template get<BoardLogic>() && top->template getInChildren<View>();
+  });
 }
 
-bool awaitsTap(const Harness& game) {
-  return isOpen<CinemaView>() || isOpen<ncpPanel>() || game.isShown("turnPanel");
+bool showsPanel(std::string_view name) {
+  return BattleView::s_Instance->canvasNode().child(name).isActive();
 }
 
-bool mayGiveOrders(const Harness& game) {
+bool awaitsTap() {
+  return isOpen<CinemaView>() || isOpen<ncpPanel>() || showsPanel("turnPanel");
+}
+
+bool mayGiveOrders() {
   const BoardLogic& board = *Global.mBoardLogic;
   return board.m_trunData.m_RoundCount > 0 && !Global.m_clearInput && !Global.m_isAiContral &&
          !board.isActing() && !board.isPlayingEvents() && !battleCamera().isCameraMoving() &&
-         !game.isShown("inputBlocker") && !game.isShown("endTurnPanel");
+         !showsPanel("inputBlocker") && !showsPanel("endTurnPanel");
 }
 
 const Node* restingAt(std::string_view path) {
@@ -88,11 +97,11 @@ void awaitOrders(Harness& game) {
   const auto isOver = [] { return !Global.mBoardLogic || Global.mBoardLogic->isDecided(); };
   while (true) {
     game.step();
-    game.waitUntil([&] { return isOver() || awaitsTap(game) || mayGiveOrders(game); },
+    game.waitUntil([&] { return isOver() || awaitsTap() || mayGiveOrders(); },
                    "the player's turn", kLongestTurnSeconds);
-    if (isOver() || !awaitsTap(game)) return;
+    if (isOver() || !awaitsTap()) return;
     game.wait(kBetweenTapsSeconds);
-    if (awaitsTap(game)) game.tapAt(engine::screenSize() / 2.0f);
+    if (awaitsTap()) game.tapAt(engine::screenSize() / 2.0f);
     game.wait(kBetweenTapsSeconds);
   }
 }
@@ -118,7 +127,7 @@ std::optional<engine::Vec2> tutorialTarget(const Harness& game) {
   if (const Node* hand = restingAt("ui_teachHand")) return engine::Vec2(hand->position());
 
   const Node* hand = restingAt("game_teach_hand");
-  if (!hand || !mayGiveOrders(game) || engine::graphicAt(game.pointOf(*hand))) return std::nullopt;
+  if (!hand || !mayGiveOrders() || engine::graphicAt(game.pointOf(*hand))) return std::nullopt;
   return game.pointOf(*hand);
 }
 

@@ -3,13 +3,15 @@
 #include <fmt/format.h>
 
 #include "battleui/build_view.h"
+#include "engine/widgets/text.h"
 #include "tools/dev/battles.h"
 #include "units/battle.h"
 
 namespace tools {
-namespace {
-
 using namespace cvn;
+using engine::Node;
+
+namespace {
 
 void expect(bool happened, const PiecesLogic& piece, std::string_view deed) {
   if (happened || battle().isDecided()) return;
@@ -24,8 +26,8 @@ const char* tabOf(const piecesData& type) {
 }
 
 template <class Test>
-engine::Node& firstOf(std::string_view path, Test isWanted) {
-  for (engine::Node* node : findNodes(path)) {
+Node& firstOf(std::string_view path, Test isWanted) {
+  for (Node* node : findNodes(path)) {
     if (isWanted(*node)) return *node;
   }
   throw Failure(fmt::format("what is wanted is not among {}", path));
@@ -43,7 +45,7 @@ void Controls::select(const PiecesLogic& piece) {
 }
 
 void Controls::press(std::string_view command) {
-  m_game.tap(firstOf("commands/*", [&](const engine::Node& button) { return button.tag() == command; }));
+  m_game.tap(firstOf("commands/*", [&](const Node& button) { return button.tag() == command; }));
 }
 
 void Controls::move(PiecesLogic& unit, const BoardTile& to) {
@@ -74,7 +76,7 @@ void Controls::order(const PiecesLogic& unit, std::string_view command, const Ti
   awaitOrders(m_game);
 }
 
-void Controls::tapOnList(engine::Node& item) {
+void Controls::tapOnList(Node& item) {
   m_game.scrollTo(item);
   m_game.tap(item);
 }
@@ -84,7 +86,7 @@ void Controls::produce(const PiecesLogic& building, const piecesData& type, cons
   select(building);
   press(Global.CMD_TAG_PRODUCT);
   m_game.tap(std::string("producePanel/") + tabOf(type));
-  tapOnList(firstOf("producePanel/cells/*", [&](const engine::Node& cell) {
+  tapOnList(firstOf("producePanel/cells/*", [&](const Node& cell) {
     return cell.get<cellData>() && cell.get<cellData>()->m_pinessIdx == type.mIdx;
   }));
   m_game.tap("producePanel/btnsure");
@@ -95,7 +97,16 @@ void Controls::produce(const PiecesLogic& building, const piecesData& type, cons
 }
 
 void Controls::giveGeneral(const PiecesLogic& unit, int generalId) {
-  (void)unit; (void)generalId;
+  select(unit);
+  press(Global.CMD_TAG_GENERAL);
+  m_game.waitFor("ui_dialog_generalselected/Content/*[0]");
+  const Node& cell = firstOf("ui_dialog_generalselected/Content/*", [&](const Node& candidate) {
+    return candidate.at<engine::Text>("Text").text == GameData.mGeneralDatas.at(generalId).m_name;
+  });
+  tapOnList(cell.child("Button"));
+  m_game.tap("ui_dialog_generalselected/Button2");
+  m_game.waitUntilGone("ui_dialog_generalselected");
+  expect(unit.GeneralIdx() == generalId, unit, "take a general");
 }
 
 void Controls::useLeaderSkill() {
