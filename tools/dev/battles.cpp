@@ -31,7 +31,8 @@ constexpr float kBetweenTapsSeconds = 0.6f;
 template <class View>
 bool isOpen() {
   return std::ranges::any_of(engine::scene().root().childList(), [](const auto& top) {
-    return top->isActive() && !top->template get<BoardLogic>() && top->template getInChildren<View>();
+    return top->isActive() && !top->template get<BoardLogic>() &&
+           top->template getInChildren<View>();
   });
 }
 
@@ -97,8 +98,8 @@ void awaitOrders(Harness& game) {
   const auto isOver = [] { return !Global.mBoardLogic || Global.mBoardLogic->isDecided(); };
   while (true) {
     game.step();
-    game.waitUntil([&] { return isOver() || awaitsTap() || mayGiveOrders(); },
-                   "the player's turn", kLongestTurnSeconds);
+    game.waitUntil([&] { return isOver() || awaitsTap() || mayGiveOrders(); }, "the player's turn",
+                   kLongestTurnSeconds);
     if (isOver() || !awaitsTap()) return;
     game.wait(kBetweenTapsSeconds);
     if (awaitsTap()) game.tapAt(engine::screenSize() / 2.0f);

@@ -28,8 +28,8 @@ struct PlayStyle {
   std::function<void(int round)> watch;
 };
 
-/// Plays the battle that has just been started until it is decided, checking the books at every turn.
-/// Throws `Failure` when they do not balance, or when the battle hangs or never ends.
+/// Plays the battle that has just been started until it is decided, checking the books at every
+/// turn. Throws `Failure` when they do not balance, or when the battle hangs or never ends.
 BattleReport playBattle(Harness& game, const PlayStyle& style = {});
 
 }  // namespace tools

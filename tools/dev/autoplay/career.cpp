@@ -33,11 +33,14 @@ class Career {
     const LevelData& mission = *Global.currentLevel();
     m_position = Global.isInRealLevel() ? mission.m_realLevel : mission.m_lastId + 1;
     for (const auto& [id, level] : GameData.levelsOf(m_camp)) {
-      const int wins = level.m_realLevel < m_position ? m_difficulty + 1 : id == mission.mId ? m_difficulty : 0;
+      const int wins = level.m_realLevel < m_position ? m_difficulty + 1
+                       : id == mission.mId            ? m_difficulty
+                                                      : 0;
       PlayerData.openedModes(m_camp).at(static_cast<std::size_t>(id)) = wins;
       for (int mode = 0; mode < wins; ++mode) {
         m_money += level.getMoney(mode);
-        m_medals += kStarsWon * level.XunzhangBonus.at(static_cast<std::size_t>(mode * kStarTasksPerLevel));
+        m_medals +=
+            kStarsWon * level.XunzhangBonus.at(static_cast<std::size_t>(mode * kStarTasksPerLevel));
       }
     }
     PlayerData.openLevel(m_camp) = m_position;
@@ -45,11 +48,14 @@ class Career {
 
   /// The cheapest that is open, again and again.
   void research() {
-    const auto isOwned = [this](int id) { return id < 0 || PlayerData.IsPlayerHasTech(id, m_camp); };
+    const auto isOwned = [this](int id) {
+      return id < 0 || PlayerData.IsPlayerHasTech(id, m_camp);
+    };
     for (int purse = share(kTechShare);;) {
       const TechData* next = nullptr;
       for (const auto& [id, tech] : GameData.mTechDatas) {
-        if (isOwned(id) || tech.m_costMedal > 0 || !std::ranges::all_of(tech.m_baseId, isOwned)) continue;
+        if (isOwned(id) || tech.m_costMedal > 0 || !std::ranges::all_of(tech.m_baseId, isOwned))
+          continue;
         if (!next || tech.m_costCash < next->m_costCash) next = &tech;
       }
       if (!next || !spend(purse, next->m_costCash)) return;
@@ -61,16 +67,24 @@ class Career {
   void raiseTroops() {
     using enum pieces_type;
     const bool isAtSea = Global.currentLevel()->m_isOnlySeaHelper;
-    const KindMask kinds = isAtSea ? kindBit(pieces_quzujian) : maskOf(pieces_type_tangke, pieces_medium_tangke);
+    const KindMask kinds =
+        isAtSea ? kindBit(pieces_quzujian) : maskOf(pieces_type_tangke, pieces_medium_tangke);
     int medals = m_medals / 2;
     m_medals -= medals;
-    for (int slot = 0; slot < kTroopSlots && (slot == 0 || spend(medals, kTroopSlotMedals)); ++slot) {
+    for (int slot = 0; slot < kTroopSlots && (slot == 0 || spend(medals, kTroopSlotMedals));
+         ++slot) {
       const piecesData* type = bestAffordable(kinds, medals / (slot == 0 ? 2 : 1));
       if (!type || !spend(medals, type->ConscriptionPrice)) return;
-      troopData& troop = PlayerData.m_troopDatas.emplace_back(troopData{.m_idx = static_cast<int>(PlayerData.m_troopDatas.size()),
-          .m_name = type->mName, .m_piecesIdx = type->mIdx, .m_iconIdx = slot + 1, .m_camp = toInt(m_camp),
-          .m_useablePiecesIdx = {type->mIdx}, .m_PiecesLevel = {0}});
-      for (int purse = share(kTroopShare) / kTroopSlots; troop.Level2() < Global.m_maxTroopLevel && spend(purse, troop.nextLevelPrice());) {
+      troopData& troop = PlayerData.m_troopDatas.emplace_back(
+          troopData{.m_idx = static_cast<int>(PlayerData.m_troopDatas.size()),
+                    .m_name = type->mName,
+                    .m_piecesIdx = type->mIdx,
+                    .m_iconIdx = slot + 1,
+                    .m_camp = toInt(m_camp),
+                    .m_useablePiecesIdx = {type->mIdx},
+                    .m_PiecesLevel = {0}});
+      for (int purse = share(kTroopShare) / kTroopSlots;
+           troop.Level2() < Global.m_maxTroopLevel && spend(purse, troop.nextLevelPrice());) {
         troop.setLevel2(troop.Level2() + 1);
       }
       Global.m_troopIdxInGame.at(static_cast<std::size_t>(slot)) = troop.m_idx;
@@ -82,9 +96,12 @@ class Career {
     int recruited = 0;
     for (const auto& [id, row] : GameData.mGeneralDatas) {
       if (recruited == wanted) return;
-      if (row.m_camp != toInt(m_camp) || !row.m_canBuy || row.m_unlockShopidx >= 0 || !spend(m_medals, row.Price)) continue;
+      if (row.m_camp != toInt(m_camp) || !row.m_canBuy || row.m_unlockShopidx >= 0 ||
+          !spend(m_medals, row.Price))
+        continue;
       OwnedGeneral general(id);
-      for (int purse = share(kGeneralShare) / wanted; general.Level + 1 < row.m_maxjunxian &&
+      for (int purse = share(kGeneralShare) / wanted;
+           general.Level + 1 < row.m_maxjunxian &&
            spend(purse, Global.getGeneralUpgradeMoney(general.Level, row.upgradePrice));) {
         general.Level = general.Level + 1;
       }
@@ -95,13 +112,17 @@ class Career {
   }
 
  private:
-  int share(float fraction) const { return static_cast<int>(fraction * static_cast<float>(m_money)); }
+  int share(float fraction) const {
+    return static_cast<int>(fraction * static_cast<float>(m_money));
+  }
 
   const piecesData* bestAffordable(KindMask kinds, int medals) const {
     const piecesData* best = nullptr;
     for (const auto& [id, type] : GameData.mPiecesData) {
-      if (type.m_camp == toInt(m_camp) && hasKind(kinds, type.mType) && type.m_canTroopViewShow == 0 && type.m_unlockShopidx < 0 &&
-          type.unlockTaskLevel <= m_position && type.ConscriptionPrice <= medals && (!best || type.mCoastMoney > best->mCoastMoney)) {
+      if (type.m_camp == toInt(m_camp) && hasKind(kinds, type.mType) &&
+          type.m_canTroopViewShow == 0 && type.m_unlockShopidx < 0 &&
+          type.unlockTaskLevel <= m_position && type.ConscriptionPrice <= medals &&
+          (!best || type.mCoastMoney > best->mCoastMoney)) {
         best = &type;
       }
     }

@@ -22,10 +22,12 @@ int placeInOrder(const PiecesLogic& unit) {
 template <class Test>
 TileList neighboursWith(const PiecesLogic& unit, Test isWanted) {
   TileList tiles;
-  std::ranges::copy_if(unit.tile()->neighbours(), std::back_inserter(tiles), [&](const BoardTile* tile) {
-    const PiecesLogic* other = tile->top();
-    return other && !other->isGround() && other->isPlayerCountry() && other->isPlayerControlled() && isWanted(*other);
-  });
+  std::ranges::copy_if(unit.tile()->neighbours(), std::back_inserter(tiles),
+                       [&](const BoardTile* tile) {
+                         const PiecesLogic* other = tile->top();
+                         return other && !other->isGround() && other->isPlayerCountry() &&
+                                other->isPlayerControlled() && isWanted(*other);
+                       });
   return tiles;
 }
 
@@ -47,10 +49,14 @@ void Commander::playTurn() {
 
 void Commander::postGenerals() {
   for (const auto& [id, general] : PlayerData.m_Generals) {
-    if (general.record()->m_camp != toInt(Global.m_curSelectedCamp) || id == Global.m_leaderIdx) continue;
+    if (general.record()->m_camp != toInt(Global.m_curSelectedCamp) || id == Global.m_leaderIdx)
+      continue;
     const auto gain = [&](const PiecesLogic* unit) {
-      const bool isFree = unit->GeneralIdx() < 0 && unit->canBattleAble() && unit->getMoveDistance() > 0;
-      return isFree ? (general.getCoeByType(unit->getPieceType()) + 0.1f) * unit->getBaseAtk() * unit->m_allHp : 0;
+      const bool isFree =
+          unit->GeneralIdx() < 0 && unit->canBattleAble() && unit->getMoveDistance() > 0;
+      return isFree ? (general.getCoeByType(unit->getPieceType()) + 0.1f) * unit->getBaseAtk() *
+                          unit->m_allHp
+                    : 0;
     };
     const auto best = std::ranges::max_element(m_situation.army, {}, gain);
     if (best != m_situation.army.end() && gain(*best) > 0) m_controls.giveGeneral(**best, id);
@@ -101,13 +107,19 @@ void Commander::command(const PieceRef& unit) {
 
 void Commander::serveNeighbours(const PieceRef& unit) {
   if (unit->isNavy() && unit->loadAble()) {
-    TileList boarding = neighboursWith(*unit, [&](const PiecesLogic& other) { return !other.m_isdroping && isStranded(other, m_situation); });
-    const auto room = static_cast<std::size_t>(unit->mPiecesData.m_loadingCap - unit->getCurZhuangzaiNum());
+    TileList boarding = neighboursWith(*unit, [&](const PiecesLogic& other) {
+      return !other.m_isdroping && isStranded(other, m_situation);
+    });
+    const auto room =
+        static_cast<std::size_t>(unit->mPiecesData.m_loadingCap - unit->getCurZhuangzaiNum());
     boarding.resize(std::min(boarding.size(), room));
     m_controls.order(*unit, Global.CMD_TAG_ZHUANGZAI, boarding);
     m_situation.look();
   } else if (unit->canBuji()) {
-    m_controls.order(*unit, Global.CMD_TAG_BUJI, neighboursWith(*unit, [](const PiecesLogic& other) { return !other.isPlane() && wantsSupplies(other); }));
+    m_controls.order(*unit, Global.CMD_TAG_BUJI,
+                     neighboursWith(*unit, [](const PiecesLogic& other) {
+                       return !other.isPlane() && wantsSupplies(other);
+                     }));
   }
 }
 
@@ -115,10 +127,12 @@ void Commander::landCargo(const PieceRef& ship) {
   while (canGoOn(ship) && !ship->m_zhuangzai.empty()) {
     const piecesData& cargo = ship->m_zhuangzai.back()->mPiecesData;
     Goals objectives;
-    for (const PiecesLogic* objective : m_situation.objectives) addRing(objectives, *objective->tile(), 0, 1, 0);
+    for (const PiecesLogic* objective : m_situation.objectives)
+      addRing(objectives, *objective->tile(), 0, 1, 0);
     const Routes inland(cargo, objectives);
     const TileList shore = battle().getXiezaiTiles(*ship->tile(), true);
-    const auto best = std::ranges::min_element(shore, {}, [&](const BoardTile* tile) { return inland.costFrom(*tile); });
+    const auto best = std::ranges::min_element(
+        shore, {}, [&](const BoardTile* tile) { return inland.costFrom(*tile); });
     if (best == shore.end() || !inland.leadFrom(**best)) return;
     const int aboard = ship->getCurZhuangzaiNum();
     m_controls.order(*ship, Global.CMD_TAG_XIEXIA, {*best});
@@ -133,15 +147,19 @@ void Commander::recruit() {
   const Pieces& aims = m_situation.isDefence ? m_situation.wards : m_situation.objectives;
   std::ranges::stable_sort(sites, {}, [&](const PiecesLogic* site) {
     int nearest = std::numeric_limits<int>::max();
-    for (const PiecesLogic* aim : aims) nearest = std::min(nearest, stepsBetween(*site->tile(), *aim->tile()));
+    for (const PiecesLogic* aim : aims)
+      nearest = std::min(nearest, stepsBetween(*site->tile(), *aim->tile()));
     return nearest;
   });
 
   for (PiecesLogic* site : sites) {
     if (!canGoOn(site)) return;
-    if (!site->canProductAble() || !site->isPlayerCountry() || !site->isPlayerControlled() || site->tile()->top() != site) continue;
+    if (!site->canProductAble() || !site->isPlayerCountry() || !site->isPlayerControlled() ||
+        site->tile()->top() != site)
+      continue;
     if (const piecesData* type = chooseRecruit(*site, m_situation)) {
-      m_controls.produce(*site, *type, type->isSanBing() ? chooseDropZone(*site, *type, m_situation) : nullptr);
+      m_controls.produce(*site, *type,
+                         type->isSanBing() ? chooseDropZone(*site, *type, m_situation) : nullptr);
     }
   }
 }

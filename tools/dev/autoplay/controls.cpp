@@ -35,11 +35,14 @@ Node& firstOf(std::string_view path, Test isWanted) {
 
 }  // namespace
 
-void Controls::tapCell(const BoardTile& cell) { panAndTap(m_game, cell.mIdx); }
+void Controls::tapCell(const BoardTile& cell) {
+  panAndTap(m_game, cell.mIdx);
+}
 
 // While another unit is selected, a tap on this one could be an order for that.
 void Controls::select(const PiecesLogic& piece) {
-  if (battle().mCurSelectedTile != piece.tile() && m_game.isShown("hud/btn_back")) m_game.tap("hud/btn_back");
+  if (battle().mCurSelectedTile != piece.tile() && m_game.isShown("hud/btn_back"))
+    m_game.tap("hud/btn_back");
   tapCell(*piece.tile());
   expect(battle().mCurSelectedTile == piece.tile(), piece, "be selected");
 }
@@ -81,7 +84,8 @@ void Controls::tapOnList(Node& item) {
   m_game.tap(item);
 }
 
-void Controls::produce(const PiecesLogic& building, const piecesData& type, const BoardTile* dropZone) {
+void Controls::produce(const PiecesLogic& building, const piecesData& type,
+                       const BoardTile* dropZone) {
   const int producedBefore = Global.m_curPlayerUnitNum;
   select(building);
   press(Global.CMD_TAG_PRODUCT);
@@ -93,7 +97,8 @@ void Controls::produce(const PiecesLogic& building, const piecesData& type, cons
   m_game.waitUntilGone("producePanel");
   if (dropZone) tapCell(*dropZone);
   awaitOrders(m_game);
-  expect(dropZone || !type.m_attackAble || Global.m_curPlayerUnitNum > producedBefore, building, "produce");
+  expect(dropZone || !type.m_attackAble || Global.m_curPlayerUnitNum > producedBefore, building,
+         "produce");
 }
 
 void Controls::giveGeneral(const PiecesLogic& unit, int generalId) {
@@ -120,7 +125,8 @@ void Controls::useLeaderSkill() {
 void Controls::endTurn() {
   tools::endTurn(m_game);
   m_game.waitUntilGone("endTurnPanel");
-  if (Global.m_isAiContral && m_game.canTap("hud/btn_skip")) m_game.tapAt(m_game.pointOf("hud/btn_skip"));
+  if (Global.m_isAiContral && m_game.canTap("hud/btn_skip"))
+    m_game.tapAt(m_game.pointOf("hud/btn_skip"));
   awaitOrders(m_game);
 }
 

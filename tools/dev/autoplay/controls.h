@@ -17,7 +17,8 @@ class Controls {
   void attack(cvn::PiecesLogic& unit, const cvn::BoardTile& target);
   /// Presses the unit's command with that tag and taps the cells. Nothing without cells.
   void order(const cvn::PiecesLogic& unit, std::string_view command, const cvn::TileList& cells);
-  void produce(const cvn::PiecesLogic& building, const cvn::piecesData& type, const cvn::BoardTile* dropZone);
+  void produce(const cvn::PiecesLogic& building, const cvn::piecesData& type,
+               const cvn::BoardTile* dropZone);
   void giveGeneral(const cvn::PiecesLogic& unit, int generalId);
   /// Nothing when there is none to use.
   void useLeaderSkill();

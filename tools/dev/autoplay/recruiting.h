@@ -8,6 +8,7 @@ namespace tools {
 const cvn::piecesData* chooseRecruit(const cvn::PiecesLogic& building, const Situation& situation);
 
 /// Where paratroopers from that building are of most use, or null.
-cvn::BoardTile* chooseDropZone(const cvn::PiecesLogic& building, const cvn::piecesData& type, const Situation& situation);
+cvn::BoardTile* chooseDropZone(const cvn::PiecesLogic& building, const cvn::piecesData& type,
+                               const Situation& situation);
 
 }  // namespace tools

@@ -15,13 +15,16 @@ float costToEnter(const piecesData& type, const BoardTile& tile) {
   if (!tile.useable) return Routes::kNoWay;
   if (type.isAirForce()) return kStepCost;
   const PiecesLogic* ground = tile.top() && tile.top()->isGround() ? tile.top() : tile.lower();
-  const bool isWater = ground && ground->isAnyOf(maskOf(pieces_type::pieces_haiyang, pieces_type::piece_chuanwu));
+  const bool isWater =
+      ground && ground->isAnyOf(maskOf(pieces_type::pieces_haiyang, pieces_type::piece_chuanwu));
   if (type.isSeaForce() && !isWater) return Routes::kNoWay;
-  if (ground && std::ranges::count(type.m_moveLimit, toInt(ground->getPieceType())) > 0) return Routes::kNoWay;
+  if (ground && std::ranges::count(type.m_moveLimit, toInt(ground->getPieceType())) > 0)
+    return Routes::kNoWay;
 
   const PiecesLogic* mine = tile.mine();
   const bool isMined = mine && !mine->isPlayerCamp() && mine->isRenderShow();
-  return (ground ? static_cast<float>(ground->mPiecesData.mCostMove) : kStepCost) + (isMined ? kKnownMineCost : 0);
+  return (ground ? static_cast<float>(ground->mPiecesData.mCostMove) : kStepCost) +
+         (isMined ? kKnownMineCost : 0);
 }
 
 }  // namespace

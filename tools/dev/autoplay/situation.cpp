@@ -18,12 +18,15 @@ constexpr float kEnemyHandicap = 3 * kStepCost;
 constexpr float kSpoilsHandicap = 7 * kStepCost;
 constexpr float kSearchHandicap = 12 * kStepCost;
 
-void addFiringPlaces(Goals& goals, const piecesData& type, const BoardTile& target, float handicap) {
-  addRing(goals, target, std::max(type.m_minAtkDis, 1), std::max(type.mAttackDistance, 1), handicap);
+void addFiringPlaces(Goals& goals, const piecesData& type, const BoardTile& target,
+                     float handicap) {
+  addRing(goals, target, std::max(type.m_minAtkDis, 1), std::max(type.mAttackDistance, 1),
+          handicap);
 }
 
 void readTask(const BoardLogic::GameTaskData& task, Situation& situation) {
-  const bool protects = task.m_taskType == GameMianTask_protectedTargets || task.m_taskType == GameMianTask_protectedTargetsAll;
+  const bool protects = task.m_taskType == GameMianTask_protectedTargets ||
+                        task.m_taskType == GameMianTask_protectedTargetsAll;
   for (PiecesLogic* piece : task.m_objList) {
     if (!piece || !piece->tile()) continue;
     if (protects) situation.wards.push_back(piece);
@@ -31,13 +34,15 @@ void readTask(const BoardLogic::GameTaskData& task, Situation& situation) {
   }
   situation.isHunt |= task.m_taskType == GameMianTask_clearEnemy;
   if (task.m_taskType == GameMianTask_occupyAllCity || task.m_taskType == GameMianTask_clearEnemy) {
-    std::ranges::copy_if(situation.foreignBuildings, std::back_inserter(situation.objectives),
-                         [](const PiecesLogic* building) { return building->is(pieces_type::pieces_type_town); });
+    std::ranges::copy_if(
+        situation.foreignBuildings, std::back_inserter(situation.objectives),
+        [](const PiecesLogic* building) { return building->is(pieces_type::pieces_type_town); });
   }
   if (task.m_TurnNum <= 0) return;
   situation.isDefence |= protects;
   if (!protects) {
-    situation.urgency = static_cast<float>(battle().m_trunData.m_RoundCount) / static_cast<float>(task.m_TurnNum);
+    situation.urgency =
+        static_cast<float>(battle().m_trunData.m_RoundCount) / static_cast<float>(task.m_TurnNum);
   }
 }
 
@@ -54,16 +59,21 @@ void Situation::look() {
       (piece->isPlayerCamp() ? ownBuildings : foreignBuildings).push_back(piece);
     } else if (piece->isPlayerControlled()) {
       army.push_back(piece);
-    } else if (!piece->isPlayerCamp() && !BoardLogic::isInMiWu(*piece->tile()) && !piece->isCamouflaged()) {
+    } else if (!piece->isPlayerCamp() && !BoardLogic::isInMiWu(*piece->tile()) &&
+               !piece->isCamouflaged()) {
       enemies.push_back(piece);
     }
   }
   for (const auto& task : battle().m_GameTask) readTask(task, *this);
 }
 
-bool Situation::isObjective(const PiecesLogic* piece) const { return std::ranges::count(objectives, piece) > 0; }
+bool Situation::isObjective(const PiecesLogic* piece) const {
+  return std::ranges::count(objectives, piece) > 0;
+}
 
-bool Situation::isWard(const PiecesLogic* piece) const { return std::ranges::count(wards, piece) > 0; }
+bool Situation::isWard(const PiecesLogic* piece) const {
+  return std::ranges::count(wards, piece) > 0;
+}
 
 bool Situation::isThreatened(const PiecesLogic& building) const {
   return std::ranges::any_of(enemies, [&](const PiecesLogic* enemy) {
@@ -74,7 +84,9 @@ bool Situation::isThreatened(const PiecesLogic& building) const {
 Goals Situation::frontFor(const piecesData& type) const {
   const bool captures = hasKind(kInfantryKinds, type.mType);
   const auto isNearWard = [&](const PiecesLogic& enemy) {
-    return std::ranges::any_of(wards, [&](const PiecesLogic* ward) { return stepsBetween(*ward->tile(), *enemy.tile()) <= kSortieRange; });
+    return std::ranges::any_of(wards, [&](const PiecesLogic* ward) {
+      return stepsBetween(*ward->tile(), *enemy.tile()) <= kSortieRange;
+    });
   };
 
   Goals goals;
@@ -90,8 +102,10 @@ Goals Situation::frontFor(const piecesData& type) const {
     if (objective->canOccupied() && captures) goals.push_back({objective->tile(), -kStepCost});
     if (objective->canOccupied() || canHit(type, *objective)) {
       // Only infantry is needed at a building that stands empty in plain sight.
-      const bool isEmpty = objective->canOccupied() && objective->tile()->top() == objective && !BoardLogic::isInMiWu(*objective->tile());
-      addFiringPlaces(goals, type, *objective->tile(), isEmpty || (captures && objective->canOccupied()) ? kSearchHandicap : 0);
+      const bool isEmpty = objective->canOccupied() && objective->tile()->top() == objective &&
+                           !BoardLogic::isInMiWu(*objective->tile());
+      addFiringPlaces(goals, type, *objective->tile(),
+                      isEmpty || (captures && objective->canOccupied()) ? kSearchHandicap : 0);
     }
   }
   for (const PiecesLogic* ward : wards) {
@@ -109,7 +123,8 @@ Goals Situation::frontFor(const piecesData& type) const {
     for (const BoardTile* tile : battle().tiles()) {
       const auto seen = m_lastSeen.find(tile);
       const int round = seen == m_lastSeen.end() ? 0 : seen->second;
-      if (BoardLogic::isInMiWu(*tile)) goals.push_back({tile, 2 * kStepCost * static_cast<float>(round)});
+      if (BoardLogic::isInMiWu(*tile))
+        goals.push_back({tile, 2 * kStepCost * static_cast<float>(round)});
     }
   }
   return goals;
@@ -122,7 +137,8 @@ PiecesLogic* buildingOn(const BoardTile& tile) {
 
 bool canHit(const piecesData& weapon, const PiecesLogic& target) {
   if (!weapon.m_attackAble || weapon.mAttackDistance < 1) return false;
-  if (target.is(pieces_type::pieces_qianting) && !hasKind(kSubmarineHunterKinds, weapon.mType)) return false;
+  if (target.is(pieces_type::pieces_qianting) && !hasKind(kSubmarineHunterKinds, weapon.mType))
+    return false;
   if (target.isPlane()) return weapon.m_attackPlane;
   return target.isNavy() ? weapon.m_canAtkSea : weapon.m_canAtkLand;
 }

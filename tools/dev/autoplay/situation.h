@@ -10,7 +10,8 @@ namespace tools {
 
 using Pieces = std::vector<cvn::PiecesLogic*>;
 
-/// What the player can see of the battle: nothing under the fog but buildings and the marked targets.
+/// What the player can see of the battle: nothing under the fog but buildings and the marked
+/// targets.
 class Situation {
  public:
   Situation() = default;
@@ -57,7 +58,8 @@ cvn::PiecesLogic* buildingOn(const cvn::BoardTile& tile);
 
 bool canHit(const cvn::piecesData& weapon, const cvn::PiecesLogic& target);
 
-/// The hit points that an attack would take, without luck, from an attacker with that share of its own.
+/// The hit points that an attack would take, without luck, from an attacker with that share of its
+/// own.
 float expectedLoss(const cvn::PiecesLogic& attacker, const cvn::PiecesLogic& target, float health);
 
 }  // namespace tools

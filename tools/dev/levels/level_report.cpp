@@ -72,10 +72,12 @@ std::string describeBattle() {
   for (const BoardTile* tile : board.tiles()) {
     const PiecesLogic* unit = tile->top();
     if (!unit || unit->isGround()) continue;
-    report += fmt::format("{:<6} {:<6} {:<26} {:3.0f}% fuel {:<3} shots {}\n", coordinatesOf(tile->mIdx), sideOf(*unit),
-                          keyOf(unit->mPiecesData), 100 * unit->health(), unit->m_curOil, unit->m_curBullet);
+    report += fmt::format("{:<6} {:<6} {:<26} {:3.0f}% fuel {:<3} shots {}\n",
+                          coordinatesOf(tile->mIdx), sideOf(*unit), keyOf(unit->mPiecesData),
+                          100 * unit->health(), unit->m_curOil, unit->m_curBullet);
   }
-  return report + fmt::format("stock {}\n", fmt::join(board.m_trunData.m_playerData.m_materials, " "));
+  return report +
+         fmt::format("stock {}\n", fmt::join(board.m_trunData.m_playerData.m_materials, " "));
 }
 
 BoardLogic& openLevelFile(const std::string& name) {

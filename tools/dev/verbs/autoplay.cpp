@@ -25,13 +25,14 @@ std::vector<int> choices(const std::vector<std::string>& names, const std::strin
   for (std::size_t place = 0; place < names.size(); ++place) {
     if (chosen.empty() || names[place] == chosen) places.push_back(static_cast<int>(place));
   }
-  if (places.empty()) throw Failure(fmt::format("\"{}\" is none of {}", chosen, fmt::join(names, ", ")));
+  if (places.empty())
+    throw Failure(fmt::format("\"{}\" is none of {}", chosen, fmt::join(names, ", ")));
   return places;
 }
 
 std::string tallies(const BattleReport& report) {
-  return fmt::format("lost={} built={} killed={} buildings_left={} enemies_left={}", report.lost, report.produced,
-                     report.killed, report.buildingsLeft, report.enemiesLeft);
+  return fmt::format("lost={} built={} killed={} buildings_left={} enemies_left={}", report.lost,
+                     report.produced, report.killed, report.buildingsLeft, report.enemiesLeft);
 }
 
 class Autoplay final : public Verb {
@@ -47,12 +48,14 @@ class Autoplay final : public Verb {
   }
 
   bool run() override {
-    if (m_trace) m_style.watch = [](int round) { fmt::print("Round {}\n{}\n", round, describeBattle()); };
+    if (m_trace)
+      m_style.watch = [](int round) { fmt::print("Round {}\n{}\n", round, describeBattle()); };
     bool isSound = true;
     for (const int level : chosenLevels()) {
       for (const int camp : choices(kCamps, m_camp)) {
         for (const int difficulty : choices(kDifficulties, m_difficulty)) {
-          for (int seed = m_seed; seed < m_seed + m_seeds; ++seed) isSound &= play(level, camp, difficulty, seed);
+          for (int seed = m_seed; seed < m_seed + m_seeds; ++seed)
+            isSound &= play(level, camp, difficulty, seed);
         }
       }
     }
@@ -67,7 +70,8 @@ class Autoplay final : public Verb {
     game.loadData();
     std::vector<int> ids;
     for (const auto& [id, level] : GameData.mLevelDatas) {
-      if (m_level.empty() || level.mPrefab == m_level || engine::parseInt(m_level) == id) ids.push_back(id);
+      if (m_level.empty() || level.mPrefab == m_level || engine::parseInt(m_level) == id)
+        ids.push_back(id);
     }
     if (ids.empty()) throw Failure(fmt::format("there is no level \"{}\"", m_level));
     return ids;
@@ -78,7 +82,8 @@ class Autoplay final : public Verb {
     Harness game({.dataFolder = scratch.path(), .seed = static_cast<std::uint32_t>(seed)});
     game.loadData();
     const std::string map = GameData.mLevelDatas.at(level).mPrefab;
-    const std::string name = fmt::format("{} {} {} seed={}", map, kCamps[std::size_t(camp)], kDifficulties[std::size_t(difficulty)], seed);
+    const std::string name = fmt::format("{} {} {} seed={}", map, kCamps[std::size_t(camp)],
+                                         kDifficulties[std::size_t(difficulty)], seed);
     try {
       chooseMission(map, static_cast<Camp>(camp), static_cast<game_DiffcultMode>(difficulty));
       equipForCurrentMission();
@@ -86,7 +91,8 @@ class Autoplay final : public Verb {
       startBattle(game);
       const BattleReport report = playBattle(game, m_style);
       fmt::print("{} {} {}\n", name, report.summary(), tallies(report));
-      const bool isOnlyBattle = !m_camp.empty() && !m_level.empty() && !m_difficulty.empty() && m_seeds == 1;
+      const bool isOnlyBattle =
+          !m_camp.empty() && !m_level.empty() && !m_difficulty.empty() && m_seeds == 1;
       if (isOnlyBattle) m_lastResult = report.summary();
       return true;
     } catch (const Failure& failure) {
