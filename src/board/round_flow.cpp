@@ -233,7 +233,6 @@ void BoardLogic::startPlayerTurn(bool hasStronghold, const std::vector<PieceRef>
   Global.m_skipAIEftTmp = false;
   ++m_trunData.m_RoundCount;
   if (!hasStronghold) {
-    getNotOccupyCity();
     lose();
     return;
   }

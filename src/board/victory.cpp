@@ -141,7 +141,6 @@ bool BoardLogic::cheackWin() {
     verdict = judge(task, m_trunData.m_RoundCount);
     if (verdict != Verdict::Met) break;
   }
-  if (verdict == Verdict::Failed) getNotOccupyCity();
   if (verdict == Verdict::Failed || verdict == Verdict::Captured) lose();
   if (verdict == Verdict::Met || verdict == Verdict::Won) win();
   return m_outcome == Outcome::Won;
@@ -158,6 +157,7 @@ void BoardLogic::win() {
 
 void BoardLogic::lose() {
   m_outcome = Outcome::Lost;
+  getNotOccupyCity();
   if (fightOverlay().isShowAndActive()) return callLater(kRetrySeconds, &BoardLogic::lose);
   battleScreen().showFaildPanel();
 }
