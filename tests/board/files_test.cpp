@@ -210,20 +210,23 @@ TEST_F(FileTest, AMissingOrCutOffSaveLeadsBackToTheMissionsAndLeavesTheProfileAl
   passRound(2);
   const engine::Bytes save = *engine::readFile(Global.missionFile());
   PlayerData.removeUsedToopInLevel(0, Global.m_diffMode, Global.m_curSelectedCamp);
-  Global.m_loadDataFromFile = true;
+  const auto isSaveRefused = [this] {
+    Global.m_loadDataFromFile = true;
+    return isRefused();
+  };
 
   // The two empty tallies at the end are optional.
   const std::size_t lengthOfTasks = save.size() - 2 * sizeof(std::int32_t);
   for (std::size_t length = 0; length < lengthOfTasks; length += 13) {
     ASSERT_TRUE(engine::writeFile(Global.missionFile(), std::span(save).first(length)));
-    ASSERT_TRUE(isRefused()) << length;
+    ASSERT_TRUE(isSaveRefused()) << length;
   }
   FileUtils::DeleteFile(Global.missionFile());
-  EXPECT_TRUE(isRefused());
+  EXPECT_TRUE(isSaveRefused());
   EXPECT_TRUE(PlayerData.m_curUsedTroop.empty() && PlayerData.m_curUseGeneral.empty());
 
   ASSERT_TRUE(engine::writeFile(Global.missionFile(), std::span(save).first(lengthOfTasks)));
-  EXPECT_FALSE(isRefused());
+  EXPECT_FALSE(isSaveRefused());
 }
 
 TEST_F(FileTest, AMissingOrCutOffLevelFileLeadsBackToTheMissions) {
