@@ -114,7 +114,11 @@ void GeneralView::initView(const ParamBag& /*param*/) {
 }
 
 void GeneralView::bindTips(Button& button, PanelTab tour) {
-  button.clicked.connect(this, [this, tour] { showTips(*m_canvas, tour); });
+  button.clicked.connect(this, [this, tour] {
+    // The tour frames its stops where they stand, so the panel must have landed.
+    tween::complete(*m_trainViewRoot->body);
+    showTips(*m_canvas, tour);
+  });
 }
 
 void GeneralView::updateMoney() {

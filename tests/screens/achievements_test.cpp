@@ -104,6 +104,7 @@ TEST_F(AchievementsTest, GoingThereOpensThePlaceWhereItIsEarned) {
     const char* place;
   } cases[] = {{TYPE_UNLOCK_GUN_TECH, "tab2", "firing_tables_0"},
                {TYPE_BETTER_GENERAL, "tab4", "ui_GeneralView"},
+               {TYPE_COMPLETE_DAILY_TASK, "tab4", "timeTxt"},
                {TYPE_KILL_ENEMY, "tab0", "start"}};
   for (const auto& [type, tab, place] : cases) {
     only(type, {stage(5, {kMedalReward}, {1})});

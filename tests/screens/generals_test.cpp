@@ -234,7 +234,7 @@ TEST_F(GeneralsTest, TheFirstVisitIsGuidedOnce) {
 }
 
 TEST_F(GeneralsTest, TheFirstTrainingIsGuidedFreeAndCannotFail) {
-  PlayerData.m_isteachGeneralTrain = false;
+  PlayerData.m_isteachGeneralTrain = PlayerData.m_isteachGeneralView = false;
   openGrid({kBrandt, kEckhart});
   tapGeneral(0);
   chooseInstructor();
@@ -243,6 +243,11 @@ TEST_F(GeneralsTest, TheFirstTrainingIsGuidedFreeAndCannotFail) {
   EXPECT_FALSE(m_game.canTap("skbg1/btn_change"));
   m_game.tap("skbg2/btn_change");
   closeResult();
+
+  // It took the place of the first visit's lesson, which can still go on.
+  m_game.tap("GeneralPanel_Train/btn_close");
+  m_game.tap("GeneralPanel_View/teach1");
+  EXPECT_TRUE(m_game.isShown("teachPanel"));
   reopen();
   EXPECT_TRUE(PlayerData.m_isteachGeneralTrain);
   EXPECT_EQ(owned(kBrandt).otherSkill[3], row(kEckhart).skillidx[1]);

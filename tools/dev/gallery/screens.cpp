@@ -88,6 +88,15 @@ const GalleryEntries kEntries = {
        showGenerals();
        openGeneral(game, 0);
      }},
+    {"generals_promoted",
+     [](Harness& game) {
+       showGenerals();
+       PlayerData.m_Generals.at(kBrandt).Level = 1;
+       openGeneral(game, 0);
+       game.wait(1);
+       game.tap("Button2");
+     },
+     0.2f},
     {"generals_store",
      [](Harness& game) {
        showGenerals(Camp::Camp_Allies);
