@@ -27,6 +27,23 @@ bool spend(int& purse, int price) {
   return true;
 }
 
+/// Buys the cheapest tech that is open, again and again, and answers the money that is left.
+int researchFor(int purse) {
+  const Camp camp = Global.m_curSelectedCamp;
+  const auto isOwned = [camp](int id) { return id < 0 || PlayerData.IsPlayerHasTech(id, camp); };
+  while (true) {
+    const TechData* next = nullptr;
+    for (const auto& [id, tech] : GameData.mTechDatas) {
+      if (isOwned(id) || tech.m_costMedal > 0 || !std::ranges::all_of(tech.m_baseId, isOwned))
+        continue;
+      if (!next || tech.m_costCash < next->m_costCash) next = &tech;
+    }
+    if (!next || !spend(purse, next->m_costCash)) return purse;
+    PlayerData.addUnlockingTeach(next->m_id, 0, camp);
+    PlayerData.removeUnlockingTeachAddTeach(next->m_id, camp);
+  }
+}
+
 class Career {
  public:
   Career() {
@@ -46,23 +63,7 @@ class Career {
     PlayerData.openLevel(m_camp) = m_position;
   }
 
-  /// The cheapest that is open, again and again.
-  void research() {
-    const auto isOwned = [this](int id) {
-      return id < 0 || PlayerData.IsPlayerHasTech(id, m_camp);
-    };
-    for (int purse = share(kTechShare);;) {
-      const TechData* next = nullptr;
-      for (const auto& [id, tech] : GameData.mTechDatas) {
-        if (isOwned(id) || tech.m_costMedal > 0 || !std::ranges::all_of(tech.m_baseId, isOwned))
-          continue;
-        if (!next || tech.m_costCash < next->m_costCash) next = &tech;
-      }
-      if (!next || !spend(purse, next->m_costCash)) return;
-      PlayerData.addUnlockingTeach(next->m_id, 0, m_camp);
-      PlayerData.removeUnlockingTeachAddTeach(next->m_id, m_camp);
-    }
-  }
+  void research() const { researchFor(share(kTechShare)); }
 
   void raiseTroops() {
     using enum pieces_type;
@@ -138,9 +139,16 @@ class Career {
 
 }  // namespace
 
-void equipForCurrentMission() {
-  // By then the game has shown all that it teaches once.
+void skipBattleLessons() {
   PlayerData.m_isteachGeneral = PlayerData.m_isteachGeneralAlline = true;
+}
+
+void spendWinnings() {
+  PlayerData.Money = researchFor(PlayerData.Money);
+}
+
+void equipForCurrentMission() {
+  skipBattleLessons();
   Career career;
   career.research();
   career.raiseTroops();

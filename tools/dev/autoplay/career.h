@@ -7,4 +7,10 @@ namespace tools {
 /// generals. The troops and a leader are chosen for the mission.
 void equipForCurrentMission();
 
+/// Puts the profile's money into the selected camp's techs, as if their research time had passed.
+void spendWinnings();
+
+/// Marks the lessons that interrupt a first battle as given.
+void skipBattleLessons();
+
 }  // namespace tools

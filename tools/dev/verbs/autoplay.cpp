@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "engine/io/temp_folder.h"
 #include "engine/io/text.h"
+#include "tools/dev/autoplay/campaign.h"
 #include "tools/dev/autoplay/career.h"
 #include "tools/dev/battles.h"
 #include "tools/dev/levels/level_builder.h"
@@ -44,10 +45,12 @@ class Autoplay final : public Verb {
     arguments.option("--seed", m_seed, "The first seed");
     arguments.option("--seeds", m_seeds, "How many seeds to play each mission with");
     arguments.flag("--passive", m_style.passive, "Only end the turns");
+    arguments.flag("--campaign", m_campaign, "Play the whole easy campaign through the menus");
     arguments.flag("--trace", m_trace, "Draw the whole board at the start of every turn");
   }
 
   bool run() override {
+    if (m_campaign) return playCampaigns();
     if (m_trace)
       m_style.watch = [](int round) { fmt::print("Round {}\n{}\n", round, describeBattle()); };
     bool isSound = true;
@@ -64,6 +67,16 @@ class Autoplay final : public Verb {
   }
 
  private:
+  bool playCampaigns() const {
+    for (const int camp : choices(kCamps, m_camp)) {
+      const engine::TempFolder scratch;
+      Harness game({.dataFolder = scratch.path(), .seed = static_cast<std::uint32_t>(m_seed)});
+      playCampaign(game, static_cast<Camp>(camp),
+                   [](const std::string& line) { fmt::print("{}\n", line); });
+    }
+    return true;
+  }
+
   std::vector<int> chosenLevels() const {
     const engine::TempFolder scratch;
     Harness game({.dataFolder = scratch.path()});
@@ -107,6 +120,7 @@ class Autoplay final : public Verb {
   int m_seed = 1;
   int m_seeds = 1;
   PlayStyle m_style;
+  bool m_campaign = false;
   bool m_trace = false;
   std::string m_lastResult;
 };

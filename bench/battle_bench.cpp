@@ -1,0 +1,116 @@
+// The costs that a player feels, on the largest battlefield at its hardest (docs/measurements.md).
+#include <chrono>
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+
+#include "ai/ai_logic.h"
+#include "engine/io/temp_folder.h"
+#include "engine/platform/headless.h"
+#include "engine/render/camera.h"
+#include "tools/dev/battles.h"
+#include "units/battle.h"
+
+namespace {
+
+using namespace cvn;
+
+constexpr const char* kLargestMap = "last_heights";
+
+class LargestBattle {
+ public:
+  LargestBattle() {
+    game.loadData();
+    Global.isSkipBattleAnim = true;
+    tools::chooseMission(kLargestMap, Camp::Camp_Allies, game_DiffcultMode::game_DiffcultMode_hard);
+  }
+
+  void start() {
+    tools::startBattle(game);
+    tools::awaitOrders(game);
+  }
+
+  engine::TempFolder folder;
+  tools::Harness game{{.dataFolder = folder.path()}};
+};
+
+void loadLevel(benchmark::State& state) {
+  LargestBattle fixture;
+  for ([[maybe_unused]] auto round : state) {
+    tools::startBattle(fixture.game);
+    benchmark::DoNotOptimize(fixture.game.devices().screenshot());
+  }
+}
+BENCHMARK(loadLevel)->Unit(benchmark::kMillisecond);
+
+void frameLogic(benchmark::State& state) {
+  LargestBattle fixture;
+  fixture.start();
+  for ([[maybe_unused]] auto round : state) fixture.game.step();
+}
+BENCHMARK(frameLogic)->Unit(benchmark::kMillisecond);
+
+/// Circles over the map at the speed of a brisk drag, and draws without a graphics card.
+void frameWhilePanning(benchmark::State& state) {
+  constexpr float kRadius = 5;
+  constexpr float kTurnPerFrame = 0.02f;
+  LargestBattle fixture;
+  fixture.start();
+  const engine::Vec3 centre =
+      (battle().tiles().front()->position() + battle().tiles().back()->position()) / 2.f;
+  engine::Node& camera = battleCamera().camera().node();
+  float angle = 0;
+  for ([[maybe_unused]] auto round : state) {
+    angle += kTurnPerFrame;
+    camera.setPosition(engine::Vec2(centre) +
+                       kRadius * engine::Vec2(std::cos(angle), std::sin(angle)));
+    fixture.game.step();
+    benchmark::DoNotOptimize(fixture.game.devices().screenshot());
+  }
+}
+BENCHMARK(frameWhilePanning)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+/// Each of the player's units in turn.
+void selectUnit(benchmark::State& state) {
+  LargestBattle fixture;
+  fixture.start();
+  const auto army = PieceManager::mInstance().getPlayerPiecesData();
+  std::size_t next = 0;
+  for ([[maybe_unused]] auto round : state) {
+    PiecesLogic& unit = *army[next++ % army.size()];
+    unit.selected(*unit.tile());
+    unit.unSelected();
+  }
+}
+BENCHMARK(selectUnit)->Unit(benchmark::kMillisecond);
+
+/// With effects skipped, a frame of the computer's turn is one unit's whole action. This times
+/// those frames over the first rounds, the frame's other logic included.
+void computerAction(benchmark::State& state) {
+  constexpr int kRounds = 6;
+  LargestBattle fixture;
+  fixture.start();
+  for ([[maybe_unused]] auto round : state) {
+    for (bool hasActed = false; !hasActed;) {
+      if (!Global.m_isAiContral || battle().isDecided()) {
+        tools::awaitOrders(fixture.game);
+        if (battle().isDecided() || Global.m_roundInGame > kRounds) fixture.start();
+        battle().setCountryTurn(battle().nextCountry());
+        Global.m_skipAIEft = Global.m_skipAIEftTmp = true;
+      }
+      if (battle().isPlayingEvents()) {
+        tools::awaitOrders(fixture.game);
+        continue;
+      }
+      const auto before = std::chrono::steady_clock::now();
+      fixture.game.step();
+      const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - before;
+      const PiecesLogic* actor = AILogic::getCurrentActivePieces();
+      hasActed = actor && actor->canBattleAble();
+      if (hasActed) state.SetIterationTime(spent.count());
+    }
+  }
+}
+BENCHMARK(computerAction)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1000);
+
+}  // namespace
