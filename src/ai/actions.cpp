@@ -35,10 +35,16 @@ BoardTile* randomOf(const Tiles& tiles) {
 /// The nearest building of those kinds on which no unit stands: of the unit's camp, or of any
 /// other.
 BoardTile* nearestFreeBuilding(const PiecesLogic& unit, KindMask kinds, bool own) {
-  return nearestOf(PieceManager::mInstance().m_nonTerrain, unit, [&](const PiecesLogic& piece) {
-    return piece.isAnyOf(kinds) && piece.tile()->top() == &piece &&
-           (piece.countryCamp == unit.countryCamp) == own;
-  });
+  const PiecesLogic* nearest = leastOf(
+      PieceManager::mInstance().m_nonTerrain,
+      [&](const PiecesLogic& piece) {
+        return piece.isAnyOf(kinds) && piece.tile() && piece.tile()->top() == &piece &&
+               (piece.countryCamp == unit.countryCamp) == own;
+      },
+      [feet = unit.node().position()](const PiecesLogic& piece) {
+        return distanceBetween(feet, piece.tile()->position());
+      });
+  return nearest ? nearest->tile() : nullptr;
 }
 
 bool isWorthMarchingOn(const PiecesLogic& unit, const PiecesLogic& goal) {

@@ -7,7 +7,6 @@ namespace {
 
 using enum pieces_type;
 
-constexpr float kLowSupplies = 0.2f;
 /// Enemies nearer than this to a guarded piece threaten it.
 constexpr int kThreatDistance = 3;
 
@@ -35,10 +34,8 @@ bool isDefenceless(PiecesLogic& target, PiecesLogic& attacker) {
 }
 
 bool isStarved(const PiecesLogic& piece) {
-  const auto isLow = [](int left, int capacity) {
-    return capacity >= 1 && static_cast<float>(left) / static_cast<float>(capacity) <= kLowSupplies;
-  };
-  return isLow(piece.m_curBullet, piece.m_allBullet) || isLow(piece.m_curOil, piece.m_allOil);
+  return isRunningLow(piece.m_curBullet, piece.m_allBullet) ||
+         isRunningLow(piece.m_curOil, piece.m_allOil);
 }
 
 /// A tile in reach on the far side from the unit's adjacent target, or null.

@@ -169,5 +169,24 @@ TEST_F(DecisionTest, OnlyTheHardComputerPullsADamagedUnitBack) {
   }
 }
 
+TEST_F(DecisionTest, AHardGunWastesNoShotOnANeighbourThatItCannotHit) {
+  Global.m_diffMode = game_DiffcultMode::game_DiffcultMode_hard;
+  fight("player\n  infantry_gun_1 5,4\n  field_gun_1 3,4\n enemy\n  field_gun_1 6,4");
+  ASSERT_TRUE(piece({6, 4}).isSuppress(piece({5, 4}).getPieceType()));
+  PiecesLogic& battery = piece({3, 4});
+  battery.m_allHp = battery.m_curHp = 900;
+  computerPlays(true);
+  EXPECT_LT(battery.m_curHp, 900);
+}
+
+TEST_F(DecisionTest, AFriendlyGarrisonStaysInItsTownUnderFire) {
+  Global.m_diffMode = game_DiffcultMode::game_DiffcultMode_normal;
+  fight("friend\n  hold 3,3\n  infantry_1 3,3 ai=garrison", {{{3, 3}, 'V'}});
+  PiecesLogic& garrison = piece({3, 3});
+  garrison.m_curHp = garrison.m_allHp / 2;
+  computerPlays(true);
+  EXPECT_EQ(distance(garrison, {3, 3}), 0);
+}
+
 }  // namespace
 }  // namespace cvn

@@ -54,6 +54,55 @@ TEST_P(TurnTest, CapturesResuppliesHoldsAndGuards) {
   expectBooksBalance();
 }
 
+TEST_P(TurnTest, UnitsThatMustStayFireFromWhereTheyStand) {
+  alwaysDo("escort", "guard");
+  fight(R"(
+    player
+      heavy_tank_3 3,1 3,7
+    enemy
+      light_tank_1 4,1 8,1
+      light_tank_1 4,7 ai=escort
+      light_tank_1 8,4)");
+  for (const At pinned : {At{4, 1}, At{8, 1}}) {
+    piece(pinned).changeWorkState(workstate::WORK_STATE_BeiChaiXie);
+  }
+  for (const At shooter : {At{4, 1}, At{4, 7}})
+    piece(shooter).m_allHp = piece(shooter).m_curHp = 900;
+  const PiecesLogic& unpinned = piece({8, 4});
+  computerPlays();
+  EXPECT_TRUE(isHurt(piece({3, 1})));
+  EXPECT_TRUE(cell({8, 1}).top());
+  EXPECT_TRUE(isHurt(piece({3, 7}))) << "a guard without a ward holds its ground";
+  EXPECT_TRUE(cell({4, 7}).top());
+  EXPECT_GT(distance(unpinned, {8, 4}), 0);
+}
+
+TEST_P(TurnTest, TheLeadersSkillKeepsEnemiesInPlaceButNotFromFiring) {
+  fight("player\n  heavy_tank_3 3,1\n enemy\n  light_tank_1 4,1 8,4");
+  board().m_generalSkill = GeneralSpecialSkillType::GENERAL_SPEICLSKILL_cantoMove;
+  board().m_curGeneralRound = 1;
+  const PiecesLogic& reserve = piece({8, 4});
+  computerPlays();
+  EXPECT_TRUE(isHurt(piece({3, 1})));
+  EXPECT_EQ(distance(reserve, {8, 4}), 0);
+  computerPlays();
+  EXPECT_GT(distance(reserve, {8, 4}), 0);
+}
+
+TEST_P(TurnTest, AGunWithTheTechFiresScatterShotsEveryTurn) {
+  fight("player\n  heavy_tank_3 3,4 2,4\n enemy\n  infantry_gun_1 5,4");
+  for (const auto& [id, tech] : GameData.mTechDatas) {
+    if (tech.m_specialType == specialTechType::activeSkill_SanShe)
+      board().m_enemyTech.push_back(id);
+  }
+  PiecesLogic& bystander = piece({2, 4});
+  for (int turn = 0; turn < 2; ++turn) {
+    bystander.m_curHp = bystander.m_allHp;
+    computerPlays();
+    EXPECT_TRUE(isHurt(bystander)) << "turn " << turn;
+  }
+}
+
 TEST_P(TurnTest, ThePieceAfterOneThatDiesStillActs) {
   fight(R"(
     player

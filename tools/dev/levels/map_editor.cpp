@@ -193,6 +193,9 @@ PiecesLogic& MapEditor::place(const Mission& mission, const PlannedPiece& planne
 }
 
 std::string MapEditor::decisionTree(const PlannedPiece& planned, const std::string& role) {
+  // A garrison feels at home only in the enemy's buildings, so a friend's would walk out of its
+  // town.
+  if (role == "garrison" && isComputerPlayedFriend(planned.side)) return "ai/fixed";
   if (!role.empty()) return "ai/" + role;
   if (hasKind(kGroundKinds, planned.type->mType)) return {};
   if (isComputerPlayedFriend(planned.side) && planned.type->mMoveDistance > 0) return "ai/friendly";
