@@ -144,6 +144,12 @@ void BoardTileLogic::tileSelected(BoardLogic& board) {
 
 void BoardTileLogic::tileUnSelected() {
   if (mTile.top() && mTile.useable) mTile.top()->unSelected();
+  // The targets of a transport or supply order go with the selection, however that ends.
+  for (const BoardTile* next : mTile.neighbours()) {
+    next->mObjTile->disLoadflag();
+    next->mObjTile->disDebusflag();
+    next->mObjTile->disBujiflag();
+  }
 }
 
 void BoxAttribute::describe(engine::Schema& schema) {

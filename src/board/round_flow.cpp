@@ -193,11 +193,6 @@ void BoardLogic::setCountryTurn(int cvalue) {
   m_trunData.m_curRoundCountry = cvalue;
   m_trunData.m_curRoundCounterCamp = campOf(cvalue);
   m_dropPlanes.clear();
-  for (const BoardTile* tile : m_zhuangzaiTmpList) {
-    tile->mObjTile->disDebusflag();
-    tile->mObjTile->disLoadflag();
-    tile->mObjTile->disBujiflag();
-  }
 
   Upkeep upkeep(*this, cvalue);
   upkeep.run();

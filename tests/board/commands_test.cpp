@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "profile/achievements.h"
+#include "profile/player_data.h"
 #include "tests/support/battle_fixture.h"
 
 namespace cvn {
@@ -160,6 +162,60 @@ TEST_F(CommandTest, ATruckLoadsItsOwnFootUnitsAndUnloadsOntoDryUsableGround) {
   tap({8, 8});
   EXPECT_EQ(cell({5, 4}).node().childCount(), 0) << "the markers go with the order";
   expectBooksBalance();
+}
+
+TEST_F(CommandTest, AnOrdersMarkersGoWhenTheSelectionOrTheTurnPassesOn) {
+  skirmish("player\n  carrier_1 4,4\n  light_tank_1 8,2\n  infantry_1 5,4");
+  const auto markers = [] { return cell({5, 4}).node().childCount(); };
+  piece({5, 4}).m_curBullet = 0;
+  piece({5, 4}).m_isMoved = true;
+  for (const char* order : {Global.CMD_TAG_ZHUANGZAI, Global.CMD_TAG_BUJI}) {
+    arm({4, 4}, order);
+    ASSERT_EQ(markers(), 1) << order;
+    board().refreshNoMove();
+    board().selectNomove(&cell({8, 2}));
+    EXPECT_EQ(markers(), 0) << order;
+  }
+  arm({4, 4}, Global.CMD_TAG_BUJI);
+  endTurn();
+  EXPECT_EQ(markers(), 0);
+}
+
+TEST_F(CommandTest, SupplyLoadingAndAnAirdropEachCountWhenTheAchievementWaitsForThem) {
+  using enum AchievementType;
+  skirmish("stock 0 200 200\n player\n  hold 2,4\n  carrier_1 4,4\n  infantry_1 5,4",
+           {{{2, 4}, 'A'}});
+  constexpr int kGroup = 9001;
+  GameData.mAchievementData.add(kGroup,
+                                {kGroup, AchieveCampType::TYPE_ALL, TYPE_COMBINATION, {{}}});
+  PlayerData.m_achieveDataBoth = {{kGroup, {.m_groupId = kGroup}}};
+  int& progress = PlayerData.m_achieveDataBoth[kGroup].m_curVal;
+  const auto await = [&](AchievementType feat) {
+    GameData.mAchievementData[kGroup].m_frameList.front().m_childType = feat;
+    progress = 0;
+  };
+
+  await(TYPE_CAR_TO_SUPPLY);
+  piece({5, 4}).m_curBullet = 0;
+  for (const int funds : {0, 2000}) {
+    money() = funds;
+    arm({4, 4}, Global.CMD_TAG_BUJI);
+    tap({5, 4});
+    EXPECT_EQ(progress, funds > 0 ? 1 : 0) << "only a delivery counts";
+  }
+  EXPECT_TRUE(board().needSavePlayerData);
+
+  await(TYPE_CAR_LOAD_PIECE);
+  PlayerData.m_specialAchieve[type("carrier_1").mIdx] = 5;
+  arm({4, 4}, Global.CMD_TAG_ZHUANGZAI);
+  tap({5, 4});
+  EXPECT_EQ(progress, 1);
+
+  await(TYPE_BUILD_AIR_SOLDIER);
+  select({2, 4});
+  board().excuteKongTou(type("paratroopers_1"));
+  tap({6, 4});
+  EXPECT_EQ(progress, 1);
 }
 
 TEST_F(CommandTest, SupplyDeliversEachKindWholeOrNotAtAll) {
