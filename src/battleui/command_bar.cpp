@@ -121,7 +121,7 @@ void BattleView::selectedTile(BoardTile& tile) {
   if (!piece) return;
 
   if (isScenery || (!isUnseen && piece->canOccupied())) updateMapData(piece);
-  if (tile.lower()) updateMapData(tile.lower());
+  if (!isScenery && tile.lower()) updateMapData(tile.lower());
   if (isScenery || isUnseen) return;
 
   fillCommandBar(*piece, tile);

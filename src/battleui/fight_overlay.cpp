@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kBlurSeconds = 1;
-constexpr Camera::Blur kFullBlur{.enabled = true, .downSample = 1, .spread = 2, .iterations = 3};
+constexpr RapidBlurEffect kFullBlur{.DownSampleNum = 1, .BlurSpreadSize = 2, .BlurIterations = 3};
 constexpr float kMaskAlpha = 0.5f;
 /// The children of the canvas that come and go with the stages.
 constexpr std::array kCaptions{"battle", "deff", "versus"};
@@ -102,9 +102,10 @@ void showNamePlate(const Node& plate, const PiecesLogic& unit) {
 }
 
 /// A copy of the unit that faces right.
-PiecesLogic& createGm(const PiecesLogic& unit, Node& slot) {
+PiecesLogic& figureOf(const PiecesLogic& unit, Node& slot) {
   auto& figure = clone(unit.node(), &slot).require<PiecesLogic>();
   figure.isOnBattleView = true;
+  figure.m_allHp = unit.getMaxHp();
   figure.node().setLocalPosition(Vec3{0, 0, 0});
   figure.face(false);
   for (const Node* part : figure.node().subtree()) {
@@ -153,17 +154,24 @@ void zhandouView::onLateUpdate() {
 
 void zhandouView::showView(float attackerHp, float defenderHp) {
   m_isShowing = Global.m_clearInput = true;
-  isleave = m_isReply = false;
+  isleave = false;
+  m_isFristShowDamage = true;
+  m_akterHP = attackerHp;
+  m_hurterHP = defenderHp;
 
   const auto& attacker = Global.m_attkerGm->require<PiecesLogic>();
   const auto& defender = Global.m_hurterGm->require<PiecesLogic>();
   showNamePlate(m_battleView->child("battle"), attacker);
   showNamePlate(m_battleView->child("deff"), defender);
-  m_attacker = buildSide(attacker, Global.m_attkerPlane, attackerHp);
-  m_defender = buildSide(defender, Global.m_defencePlane, defenderHp);
-  m_defender.stage->setLocalScale({-1, 1});
+  m_atkPlan = &buildStage(attacker, Global.m_attkerPlane);
+  m_defPlan = &buildStage(defender, Global.m_defencePlane);
+  m_showDamagePosLeft = &m_atkPlan->child("showDamage");
+  m_showDamagePosRight = &m_defPlan->child("showDamage");
+  m_attkerList = createGm(attacker, m_akterHP, *m_atkPlan);
+  m_hurterList = createGm(defender, m_hurterHP, *m_defPlan);
+  m_defPlan->setLocalScale({-1, 1});
   for (int slot = 0; slot < kFigureSlots; ++slot) {
-    Node& hit = instantiate("Prefabs/hurtEft", m_attacker.stage);
+    Node& hit = instantiate("Prefabs/hurtEft", m_atkPlan);
     hit.setName("boom");
     hit.setActive(false);
     hit.require<Skeleton>().sortingOrder = kHitOrder;
@@ -174,16 +182,17 @@ void zhandouView::showView(float attackerHp, float defenderHp) {
   showStartMapAnim();
 }
 
-zhandouView::Side zhandouView::buildSide(const PiecesLogic& unit, const PiecesLogic* ground,
-                                         float hp) {
-  const std::string scenery = stageFor(unit.mPiecesData, ground ? &ground->mPiecesData : nullptr);
-  Side side{&instantiate(scenery, m_theatre), {}, hp, unit.getMaxHp()};
+Node& zhandouView::buildStage(const PiecesLogic& unit, const PiecesLogic* ground) const {
+  return instantiate(stageFor(unit.mPiecesData, ground ? &ground->mPiecesData : nullptr),
+                     m_theatre);
+}
+
+zhandouView::Figures zhandouView::createGm(const PiecesLogic& unit, float hp, const Node& stage) {
   // Whatever fights is alive, so there is a figure to fire and one to be hit.
-  const int count = std::max(calcNum(shareOf(hp, side.maxHp)), 1);
-  for (int slot = 0; slot < count; ++slot) {
-    side.figures.emplace_back(&createGm(unit, side.stage->child(slot)));
-  }
-  return side;
+  const int count = std::max(calcNum(shareOf(hp, unit.getMaxHp())), 1);
+  Figures figures;
+  for (int slot = 0; slot < count; ++slot) figures.emplace_back(&figureOf(unit, stage.child(slot)));
+  return figures;
 }
 
 void zhandouView::dimBoard() {
@@ -199,13 +208,13 @@ void zhandouView::dimBoard() {
   m_intCamera = m_mainCamera->orthographicSize;
   tween::cameraSize(*m_mainCamera, Global.m_targetCarmerSize, kSlideSeconds);
 
-  Camera::Blur& blur = m_mainCamera->blur;
+  RapidBlurEffect& blur = m_mainCamera->blur;
   blur.enabled = true;
   tween::value(*m_mainCamera, 0, 1, kBlurSeconds, [&blur, from = blur](float share) {
     const auto between = [share](int a, int b) { return static_cast<int>(glm::mix(a, b, share)); };
-    blur.downSample = between(from.downSample, kFullBlur.downSample);
-    blur.iterations = between(from.iterations, kFullBlur.iterations);
-    blur.spread = glm::mix(from.spread, kFullBlur.spread, share);
+    blur.DownSampleNum = between(from.DownSampleNum, kFullBlur.DownSampleNum);
+    blur.BlurIterations = between(from.BlurIterations, kFullBlur.BlurIterations);
+    blur.BlurSpreadSize = glm::mix(from.BlurSpreadSize, kFullBlur.BlurSpreadSize, share);
   });
 }
 
@@ -216,10 +225,10 @@ void zhandouView::fitTheatre() {
 }
 
 void zhandouView::showStartMapAnim() {
-  m_attacker.stage->setLocalPosition(Vec3{-offStage(), 0, kStageDepth});
-  m_defender.stage->setLocalPosition(Vec3{offStage(), 0, kStageDepth});
-  tween::moveLocalX(*m_attacker.stage, -kOnStage, kSlideSeconds);
-  tween::moveLocalX(*m_defender.stage, kOnStage, kSlideSeconds);
+  m_atkPlan->setLocalPosition(Vec3{-offStage(), 0, kStageDepth});
+  m_defPlan->setLocalPosition(Vec3{offStage(), 0, kStageDepth});
+  tween::moveLocalX(*m_atkPlan, -kOnStage, kSlideSeconds);
+  tween::moveLocalX(*m_defPlan, kOnStage, kSlideSeconds);
   for (const char* caption : kCaptions) {
     popIn(m_battleView->child(caption)).delay(kSlideSeconds - kPopSeconds / 2);
   }
@@ -239,8 +248,8 @@ void zhandouView::leaveView() {
     tween::kill(m_battleView->child(caption));
     tween::scale(m_battleView->child(caption), 0, kPopSeconds / 2);
   }
-  tween::moveLocalX(*m_attacker.stage, -offStage(), kSlideSeconds);
-  tween::moveLocalX(*m_defender.stage, offStage(), kSlideSeconds).then(this, [this] {
+  tween::moveLocalX(*m_atkPlan, -offStage(), kSlideSeconds);
+  tween::moveLocalX(*m_defPlan, offStage(), kSlideSeconds).then(this, [this] {
     clearStages();
     restoreBoard();
   });
@@ -249,8 +258,10 @@ void zhandouView::leaveView() {
 void zhandouView::clearStages() {
   returnAttackEffects();
   m_hurtEftList.clear();
-  std::exchange(m_attacker, {}).stage->destroy();
-  std::exchange(m_defender, {}).stage->destroy();
+  m_attkerList.clear();
+  m_hurterList.clear();
+  m_atkPlan->destroy();
+  m_defPlan->destroy();
 }
 
 void zhandouView::restoreBoard() {
@@ -276,17 +287,16 @@ void zhandouView::leaveend() {
 
 void zhandouView::showAtkEftAnim() {
   m_hurtIdxs.clear();
-  float delay = 0;
-  for (PiecesLogic* figure : striker().figures) {
-    if (!figure->node().isActive()) continue;
-    callLater(delay, [this, figure] { showAtkEft(*figure); });
+  m_curAtkNum = m_curShowEftNum = 0;
+  for (std::size_t shot = 0; shot < m_attkerList.size(); ++shot) {
+    callLater(kBetweenShotsSeconds * static_cast<float>(shot), &zhandouView::showAtkEft);
     callLater(kFlightSeconds + engine::random().nextFloat(0, kFlightSpreadSeconds),
               &zhandouView::attackEftAnimaComplete);
-    delay += kBetweenShotsSeconds;
   }
 }
 
-void zhandouView::showAtkEft(PiecesLogic& figure) {
+void zhandouView::showAtkEft() {
+  PiecesLogic& figure = *m_attkerList[m_curAtkNum++];
   if (const std::string& sound = figure.mPiecesData.m_atkAudio; !sound.empty()) {
     AudioManager::playAudio(sound);
   }
@@ -303,10 +313,11 @@ void zhandouView::showAtkEft(PiecesLogic& figure) {
 
 /// Each shot lands on the next figure, and the surplus on the last.
 void zhandouView::attackEftAnimaComplete() {
-  const std::size_t slot = std::min(m_hurtIdxs.size(), target().figures.size() - 1);
+  const std::size_t slot = m_curShowEftNum;
+  m_curShowEftNum = std::min(slot + 1, m_hurterList.size() - 1);
   m_hurtIdxs.push_back(slot);
 
-  const PiecesLogic& figure = *target().figures[slot];
+  const PiecesLogic& figure = *m_hurterList[slot];
   if (Skeleton* skeleton = figure.Animation()) {
     skeleton->clearTracks();
     skeleton->timeScale = kShakenSpeed;
@@ -314,7 +325,7 @@ void zhandouView::attackEftAnimaComplete() {
   Node& hit = *m_hurtEftList[slot];
   hit.setParent(&figure.node());
   hit.setLocalPosition(kHitOffset);
-  const bool isSmallArms = striker().figures.front()->isBubing();
+  const bool isSmallArms = m_attkerList.front()->isBubing();
   Skeleton& impact = playOnce(hit, isSmallArms ? "hurt1" : "hurt", kHitSpeed);
   if (slot == 0) impact.completed.connect(this, &zhandouView::hurtEftAnimaComplete);
 }
@@ -325,7 +336,8 @@ void zhandouView::hurtEftAnimaComplete() {
   returnAttackEffects();
 
   showDamage(Global.m_aktVal, Global.m_atkCritical);
-  const int survivors = calcNum(shareOf(target().hp - Global.m_aktVal, target().maxHp));
+  const float maxHp = m_hurterList.front()->getMaxHp();
+  const int survivors = calcNum(shareOf(m_hurterHP - Global.m_aktVal, maxHp));
   explodeAllBut(static_cast<std::size_t>(survivors));
   if (survivors > 0 && Global.m_isFanji) {
     change();
@@ -335,10 +347,12 @@ void zhandouView::hurtEftAnimaComplete() {
 }
 
 void zhandouView::showDamage(float damage, bool critical) {
+  const Node& place =
+      std::exchange(m_isFristShowDamage, false) ? *m_showDamagePosRight : *m_showDamagePosLeft;
   // On the stage that is not mirrored, whoever was hit.
-  Node* number = createDamageNumber(static_cast<int>(damage), critical, m_attacker.stage);
+  Node* number = createDamageNumber(static_cast<int>(damage), critical, m_atkPlan);
   if (!number) return;
-  number->setPosition(target().stage->child("showDamage").position());
+  number->setPosition(place.position());
   number->setLocalPosition(number->localPosition() + kDamageOffset);
   number->setLocalScale(kDamageScale);
   tween::moveLocalY(*number, number->localPosition().y + kDamageRise, kDamageRiseSeconds);
@@ -347,10 +361,9 @@ void zhandouView::showDamage(float damage, bool critical) {
 
 /// Those that were hit fall first, and then the last ones of the row.
 void zhandouView::explodeAllBut(std::size_t survivors) {
-  const auto& figures = target().figures;
-  for (std::size_t fallen = 0; survivors + fallen < figures.size(); ++fallen) {
+  for (std::size_t fallen = 0; survivors + fallen < m_hurterList.size(); ++fallen) {
     const std::size_t slot = fallen < m_hurtIdxs.size() ? m_hurtIdxs[fallen] : survivors + fallen;
-    Node& figure = figures[slot]->node();
+    Node& figure = m_hurterList[slot]->node();
     figure.setActive(false);
 
     Node& explosion = *m_boom.at(slot);
@@ -362,7 +375,9 @@ void zhandouView::explodeAllBut(std::size_t survivors) {
 
 /// The sides trade roles for the counter-attack.
 void zhandouView::change() {
-  m_isReply = true;
+  std::erase_if(m_hurterList, [](const PiecesLogic* figure) { return !figure->node().isActive(); });
+  std::swap(m_attkerList, m_hurterList);
+  std::swap(m_akterHP, m_hurterHP);
   Global.m_aktVal = Global.m_fanjiVal;
   Global.m_atkCritical = Global.m_atkBackCritical;
   Global.m_isFanji = false;

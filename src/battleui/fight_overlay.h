@@ -35,15 +35,8 @@ class zhandouView final : public engine::Component, public FightOverlay {
 
  private:
   using Nodes = std::vector<engine::Ref<engine::Node>>;
-
-  struct Side {
-    engine::Ref<engine::Node> stage;
-    /// In the order of the stage's slots. The fallen are hidden.
-    std::vector<engine::Ref<PiecesLogic>> figures;
-    /// Before the fight.
-    float hp = 0;
-    float maxHp = 0;
-  };
+  /// In the order of a stage's slots. The fallen are hidden.
+  using Figures = std::vector<engine::Ref<PiecesLogic>>;
 
   void onCreate() override;
   void onLateUpdate() override;
@@ -53,15 +46,14 @@ class zhandouView final : public engine::Component, public FightOverlay {
   void restoreBoard();
   void leaveend();
   void fitTheatre();
-  Side buildSide(const PiecesLogic& unit, const PiecesLogic* ground, float hp);
+  engine::Node& buildStage(const PiecesLogic& unit, const PiecesLogic* ground) const;
+  static Figures createGm(const PiecesLogic& unit, float hp, const engine::Node& stage);
   void showStartMapAnim();
   void clearStages();
 
   // One exchange
-  Side& striker() { return m_isReply ? m_defender : m_attacker; }
-  Side& target() { return m_isReply ? m_attacker : m_defender; }
   void showAtkEftAnim();
-  void showAtkEft(PiecesLogic& figure);
+  void showAtkEft();
   void attackEftAnimaComplete();
   void hurtEftAnimaComplete();
   void showDamage(float damage, bool critical);
@@ -81,10 +73,24 @@ class zhandouView final : public engine::Component, public FightOverlay {
   /// The canvas with the names and the buttons.
   engine::Ref<engine::Node> m_battleView;
 
-  Side m_attacker;
-  Side m_defender;
-  /// The defender is striking back.
-  bool m_isReply = false;
+  /// The attacker's stage on the left, and the defender's on the right.
+  engine::Ref<engine::Node> m_atkPlan;
+  engine::Ref<engine::Node> m_defPlan;
+  /// Where their damage numbers rise.
+  engine::Ref<engine::Node> m_showDamagePosLeft;
+  engine::Ref<engine::Node> m_showDamagePosRight;
+  /// The first number, which is the defender's, is still to come.
+  bool m_isFristShowDamage = true;
+
+  /// The figures that strike in this exchange, and those that are hit.
+  Figures m_attkerList;
+  Figures m_hurterList;
+  /// The hit points of those two sides before the fight.
+  float m_akterHP = 0;
+  float m_hurterHP = 0;
+  /// The next figure to fire, and the next to be hit.
+  std::size_t m_curAtkNum = 0;
+  std::size_t m_curShowEftNum = 0;
   /// The shots of this exchange, and the pool that they came from.
   Nodes m_atkEftList;
   std::string m_atkEftName;

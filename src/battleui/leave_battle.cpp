@@ -1,8 +1,11 @@
 #include "battleui/leave_battle.h"
 
+#include <fmt/core.h>
+
 #include "board/board_logic.h"
 #include "core/file_utils.h"
 #include "core/global.h"
+#include "core/host_bridge.h"
 #include "engine/scene/scene.h"
 #include "profile/player_data.h"
 #include "units/piece_manager.h"
@@ -20,10 +23,20 @@ void leaveBattleFor(std::string sceneName) {
   engine::scene().load(std::move(sceneName));
 }
 
-void dropMissionSave() {
-  FileUtils::DeleteFile(Global.missionFile());
+void releaseMissionArmy() {
   PlayerData.removeUsedToopInLevel(Global.getCurfightLevelId(), Global.m_diffMode,
                                    Global.m_curSelectedCamp);
+}
+
+void dropMissionSave() {
+  FileUtils::DeleteFile(Global.missionFile());
+  releaseMissionArmy();
+}
+
+void reportRounds(const char* axisEvent, const char* alliesEvent) {
+  androidMethd::onEvent(Global.playsAllies() ? alliesEvent : axisEvent,
+                        fmt::format("{}{},{}", Global.getCurDiffModeStr(toInt(Global.m_diffMode)),
+                                    Global.getCurFightLevel() + 1, Global.m_roundInGame));
 }
 
 }  // namespace cvn

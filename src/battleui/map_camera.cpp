@@ -18,12 +18,12 @@ void MapCamera::setCameraEdge(float minx, float maxx, float miny, float maxy) {
   m_maxY = maxy;
 }
 
-Vec3 MapCamera::revisesPos(Vec3 position) const {
-  const Vec2 centre = position;
+Vec3 MapCamera::revisesPos(Vec3 targetp) const {
+  const Vec2 centre = targetp;
   const Vec2 reach = selfCamera->view().size() / 2.0f;
   const Vec2 beyondMin = glm::max(Vec2(m_minX, m_minY) - (centre - reach), 0.0f);
   const Vec2 beyondMax = glm::max(centre + reach - Vec2(m_maxX, m_maxY), 0.0f);
-  return {centre + beyondMin - beyondMax, position.z};
+  return {centre + beyondMin - beyondMax, targetp.z};
 }
 
 void MapCamera::revisesPos() {

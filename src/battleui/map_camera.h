@@ -12,7 +12,7 @@ class MapCamera final : public engine::Component, public BattleCamera {
  public:
   engine::Camera& camera() const override { return *selfCamera; }
   void setCameraEdge(float minx, float maxx, float miny, float maxy) override;
-  engine::Vec3 revisesPos(engine::Vec3 position) const override;
+  engine::Vec3 revisesPos(engine::Vec3 targetp) const override;
 
   /// Moves the camera back within the edges, unless its view spans the map.
   void revisesPos();

@@ -21,13 +21,6 @@ constexpr int kExitsPerOffer = 3;
 /// A dragged slider clicks no faster than this.
 constexpr float kSliderTickSeconds = 0.12f;
 
-void reportExit() {
-  androidMethd::onEvent(
-      Global.playsAllies() ? "exit_turn_su" : "exit_turn_de",
-      fmt::format("{}level{},{}", std::string_view("enh").at(toInt(Global.m_diffMode)),
-                  Global.getCurFightLevel() + 1, Global.m_roundInGame));
-}
-
 void countExit() {
   const int exits = settings().getInt("exitNum") + 1;
   const bool isOfferDue = exits >= kExitsPerOffer;
@@ -128,7 +121,7 @@ void BattleView::keyExitGame(bool needOnEvent) {
     if (needOnEvent) androidMethd::onEvent("teach_pause_exit");
   } else {
     UIManager::next_PrefabView = ui_view::ui_view_mission;
-    reportExit();
+    reportRounds("exit_turn_de", "exit_turn_su");
   }
   countExit();
   playClick();

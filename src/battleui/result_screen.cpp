@@ -41,8 +41,7 @@ void ResultScreen::keyMap() {
 }
 
 void ResultScreen::releaseArmy() {
-  PlayerData.removeUsedToopInLevel(Global.getCurfightLevelId(), Global.m_diffMode,
-                                   Global.m_curSelectedCamp);
+  releaseMissionArmy();
   PlayerData.saveToFile();
 }
 

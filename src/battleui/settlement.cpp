@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battleui/battle_view.h"
+#include "battleui/leave_battle.h"
 #include "core/global.h"
 #include "core/host_bridge.h"
 #include "engine/io/settings.h"
@@ -40,12 +41,6 @@ void slideIn(Node& panel, float offset, float seconds) {
   tween::moveLocalX(panel, rest, seconds).ease(Ease::OutBack).delay(kSlideDelay);
 }
 
-void reportRounds() {
-  androidMethd::onEvent(Global.playsAllies() ? "victory_turn_su" : "victory_turn_de",
-                        fmt::format("{}{},{}", Global.getCurDiffModeStr(toInt(Global.m_diffMode)),
-                                    Global.getCurFightLevel() + 1, Global.m_roundInGame));
-}
-
 void advanceCampaign() {
   openNextLevel();
   if (!openNextDifficulty()) Global.m_showInterstitial = true;
@@ -81,7 +76,7 @@ void Settlement::describe(Schema& schema) {
 
 void Settlement::onStart() {
   ResultScreen::onStart();
-  reportRounds();
+  reportRounds("victory_turn_de", "victory_turn_su");
   releaseArmy();
   showStatistics();
   payMoney();

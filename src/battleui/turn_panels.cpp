@@ -5,6 +5,7 @@
 
 #include "battleui/battle_view.h"
 #include "battleui/hud.h"
+#include "battleui/victory_rewards.h"
 #include "engine/widgets/layout.h"
 #include "ui/advisor.h"
 
@@ -50,14 +51,6 @@ void showLosses(Node& row, const std::vector<int>& typeIds) {
   for (std::size_t i = typeIds.size(); i < kLeastLossCells; ++i) addLossCell(row, nullptr);
   arrangeTree(row);
   row.setAnchoredPosition({});
-}
-
-std::string starTaskText(int star) {
-  const LevelData* level = Global.currentLevel();
-  const int position = kStarTasksPerLevel * toInt(Global.m_diffMode) + star;
-  if (!level || position >= std::ssize(level->mTaskIds)) return {};
-  const auto* task = GameData.mLevelTasks.find(level->mTaskIds[static_cast<std::size_t>(position)]);
-  return task ? task->mDescrib : "";
 }
 
 /// Null for a task whose limit is not shown.
@@ -119,8 +112,8 @@ void BattleView::showTurnPanel(int addgold, int addsteel, int addoil) {
   setText(body, "txt_oil", addoil);
   showRoundDigits(body.child("img_trun"), round);
   showLosses(body.child("Scroll View/Content"), std::exchange(Global.m_lossData, {}));
-  for (int star = 0; star < kStarTasksPerLevel; ++star) {
-    setText(body, fmt::format("txt_task{}", star + 1), starTaskText(star));
+  for (int row = 1; const JudgedTask& task : judgeStarTasks()) {
+    setText(body, fmt::format("txt_task{}", row++), task.description);
   }
   m_turnNum->text = fmt::format("{}{}/{}", tr("key_huihe"), round, showTurnLimit(body, round));
   flashHint(body.at<Text>("Text"), round);

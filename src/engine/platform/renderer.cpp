@@ -46,12 +46,12 @@ void placeRectangle(const DrawItem& item, Blit& blit) {
 }
 
 /// In logical pixels. Each round reaches one shrunk pixel further than the one before.
-float deviationOf(const Camera::Blur& blur) {
+float deviationOf(const RapidBlurEffect& blur) {
   constexpr float kDeviationPerReach = 0.6f;
-  const float shrunkPixel = std::exp2(static_cast<float>(blur.downSample));
+  const float shrunkPixel = std::exp2(static_cast<float>(blur.DownSampleNum));
   float variance = 0;
-  for (int round = 0; round < blur.iterations; ++round) {
-    const float reach = blur.spread + shrunkPixel * static_cast<float>(round);
+  for (int round = 0; round < blur.BlurIterations; ++round) {
+    const float reach = blur.BlurSpreadSize + shrunkPixel * static_cast<float>(round);
     variance += reach * reach;
   }
   return kDeviationPerReach * std::sqrt(variance);

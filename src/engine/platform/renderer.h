@@ -36,7 +36,7 @@ class Renderer {
   /// The blurred picture is made again only when what it was made from changes.
   struct Backdrop {
     std::vector<Blit> blits;
-    Camera::Blur blur;
+    RapidBlurEffect blur;
     std::shared_ptr<const Bitmap> bitmap;
   };
   Backdrop m_backdrop;

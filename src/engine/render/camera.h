@@ -7,6 +7,17 @@
 
 namespace engine {
 
+/// A cheap blur of all that a camera shows under its overlay layer.
+struct RapidBlurEffect {
+  bool enabled = false;
+  /// The picture is shrunk by 2 to this power first.
+  int DownSampleNum = 2;
+  float BlurSpreadSize = 3;
+  int BlurIterations = 3;
+
+  bool operator==(const RapidBlurEffect&) const = default;
+};
+
 /// Looks straight at the world from its node's position. Canvases are drawn over what it shows.
 class Camera final : public Component {
  public:
@@ -23,16 +34,7 @@ class Camera final : public Component {
   /// Nodes on this layer, with all below them, are drawn over the rest of the world and stay sharp.
   std::string overlayLayer = "baattleview";
 
-  struct Blur {
-    bool enabled = false;
-    /// The picture is shrunk by 2 to this power first.
-    int downSample = 2;
-    float spread = 3;
-    int iterations = 3;
-
-    bool operator==(const Blur&) const = default;
-  };
-  Blur blur;
+  RapidBlurEffect blur;
 
   // The screen is measured in logical pixels from its bottom left.
 

@@ -102,7 +102,7 @@ void collectFrame(DrawList& list) {
   const Camera* camera = Camera::main();
   list.size = screen().pixelSize();
   list.background = camera ? camera->background : kBlack;
-  list.blur = camera && camera->blur.enabled ? camera->blur : Camera::Blur{};
+  list.blur = camera && camera->blur.enabled ? camera->blur : RapidBlurEffect{};
   list.blurredCount = 0;
   list.items.clear();
 

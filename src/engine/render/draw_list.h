@@ -61,7 +61,7 @@ struct DrawList {
   std::vector<DrawItem> items;
   /// How many of the first items are blurred, and how.
   std::size_t blurredCount = 0;
-  Camera::Blur blur;
+  RapidBlurEffect blur;
 
   bool operator==(const DrawList&) const = default;
 };
