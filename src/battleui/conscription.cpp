@@ -7,6 +7,7 @@
 #include "core/host_bridge.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "menus/troop_name_dialog.h"
 #include "profile/player_data.h"
 #include "services/mini_shop.h"
 #include "ui/guide.h"
@@ -77,7 +78,7 @@ void Settlement::keyConscript(int idx) {
   if (PlayerData.xuanzhang < price) return miniShop::propose();
   PlayerData.xuanzhang -= price;
   if (idx == 0) PlayerData.m_isTeachBuyTroop = true;
-  raiseTroop(type->mIdx);
+  settingTroopName::open(raiseTroop(type->mIdx));
   PlayerData.saveToFile();
   reportConscription(*type);
 

@@ -5,6 +5,7 @@
 #include "core/game_data.h"
 #include "core/global.h"
 #include "engine/io/random.h"
+#include "menus/troop_name_dialog.h"
 #include "profile/player_data.h"
 
 namespace cvn {
@@ -24,12 +25,6 @@ JudgedTask judge(const LevelData& level, int position) {
   if (!task) return {};
   const int* bonus = entryOf(level.XunzhangBonus, position);
   return {task->mDescrib, Global.achieves(*task), bonus ? *bonus : 0};
-}
-
-std::string drawTroopName() {
-  const int drawn = engine::random().nextInt(0, static_cast<int>(Global.m_TroopNames.size()) - 1);
-  const std::string* name = entryOf(Global.m_TroopNames, drawn);
-  return name ? *name : "";
 }
 
 }  // namespace

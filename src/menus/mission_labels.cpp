@@ -23,6 +23,12 @@ std::string modeLabel(int mode, const ModeNames& chinese) {
   return index < names.size() ? names[index] : names.back();
 }
 
+/// Empty for a level that the campaign lacks.
+std::string tiedLevelLabel(const usedTroop& tie) {
+  const LevelData* level = GameData.levelsOf(tie.campMode()).find(tie.LevelId());
+  return level ? levelLabel(*level) : "";
+}
+
 }  // namespace
 
 std::string levelLabel(const LevelData& level) {
@@ -33,16 +39,24 @@ std::string levelLabel(const LevelData& level) {
 }
 
 std::string missionLabel(const usedTroop& tie) {
-  const LevelData* level = GameData.levelsOf(tie.campMode()).find(tie.LevelId());
-  return modeLabel(tie.m_levelMode, kChineseTroopModes) + (level ? levelLabel(*level) : "");
+  return modeLabel(tie.m_levelMode, kChineseTroopModes) + tiedLevelLabel(tie);
 }
 
 std::string missionLabel(const useGeneral& tie) {
   return modeLabel(tie.m_levelMode, kChineseLeaderModes) + std::to_string(tie.m_levelId + 1);
 }
 
+std::string combatLabel(const usedTroop& tie) {
+  return Global.TranslateToast("In Combat:", "战斗中:") +
+         modeLabel(tie.m_levelMode, kChineseLeaderModes) + tiedLevelLabel(tie);
+}
+
+std::string badgePath(int badge) {
+  return fmt::format("texture/UI/troop/badge_{}", badge);
+}
+
 std::string badgeOf(const troopData& troop) {
-  return fmt::format("texture/UI/troop/badge_{}", troop.m_iconIdx);
+  return badgePath(troop.m_iconIdx);
 }
 
 }  // namespace cvn

@@ -16,7 +16,11 @@ std::string levelLabel(const LevelData& level);
 std::string missionLabel(const usedTroop& tie);
 std::string missionLabel(const useGeneral& tie);
 
-/// The sprite path of a troop's badge.
+/// The same as the troop screen words it, after "In Combat:".
+std::string combatLabel(const usedTroop& tie);
+
+/// The sprite path of a badge, and of a troop's.
+std::string badgePath(int badge);
 std::string badgeOf(const troopData& troop);
 
 }  // namespace cvn

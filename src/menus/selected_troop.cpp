@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "engine/scene/schema.h"
 #include "menus/mission_labels.h"
+#include "menus/troop_looks.h"
 #include "profile/player_data.h"
 #include "ui/custom_widgets.h"
 
@@ -87,10 +88,7 @@ void selectedTroop::choose(int troopId) {
 void selectedTroop::keyExit() {
   if (!beginClosing()) return;
   playClick();
-  tween::kill(*m_rootBg);
-  tween::moveLocalY(*m_rootBg, m_rootBg->localPosition().y + kTravel, kDropSeconds)
-      .ease(Ease::InBack)
-      .then(this, [this] { node().destroy(); });
+  liftAway(*m_rootBg, kTravel).then(this, [this] { node().destroy(); });
 }
 
 }  // namespace cvn

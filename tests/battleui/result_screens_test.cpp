@@ -82,7 +82,9 @@ class ResultTest : public support::GameTest {
   void conscript(const char* button) {
     m_game.tap(button);
     m_game.step();
-    if (m_game.isShown("ui_createTroop")) m_game.node("ui_createTroop").destroyNow();
+    if (!m_game.isShown("ui_createTroop")) return;
+    m_game.tap("ui_createTroop/btn_ok");
+    m_game.waitUntilGone("ui_createTroop");
   }
 
   bool isGreyed(const std::string& row) const {

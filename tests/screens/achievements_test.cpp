@@ -104,8 +104,10 @@ TEST_F(AchievementsTest, GoingThereOpensThePlaceWhereItIsEarned) {
     const char* place;
   } cases[] = {{TYPE_UNLOCK_GUN_TECH, "tab2", "firing_tables_0"},
                {TYPE_BETTER_GENERAL, "tab4", "ui_GeneralView"},
+               {TYPE_HAVE_MORE_TROOP, "tab4", "ui_TroopView"},
                {TYPE_COMPLETE_DAILY_TASK, "tab4", "timeTxt"},
                {TYPE_KILL_ENEMY, "tab0", "start"}};
+  tools::addTroop("Falcon", 55);
   for (const auto& [type, tab, place] : cases) {
     only(type, {stage(5, {kMedalReward}, {1})});
     openPanel(tab);

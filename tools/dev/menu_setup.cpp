@@ -64,4 +64,11 @@ void openBriefing(Harness& game, int levelId) {
   game.wait(kZoomSeconds);
 }
 
+void openTroopScreen(Harness& game) {
+  constexpr float kSettleSeconds = 0.6f;
+  UIManager::next_PrefabView = ui_view::ui_view_troop;
+  game.loadScene("SceneUI");
+  game.wait(kSettleSeconds);
+}
+
 }  // namespace tools

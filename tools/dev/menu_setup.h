@@ -28,5 +28,7 @@ void leaveUnfinished(int levelId);
 void openMissionScreen(Harness& game);
 /// Taps that level's item, which must be in view, and waits for the briefing to come to rest.
 void openBriefing(Harness& game, int levelId);
+/// Loads the menu scene on the troop screen, and waits until its values have come to rest.
+void openTroopScreen(Harness& game);
 
 }  // namespace tools
