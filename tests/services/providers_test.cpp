@@ -154,7 +154,7 @@ TEST_F(Outside, AShareWaitsForALoginAndOnlyASoundLoginIsStored) {
   EXPECT_FALSE(settings().has("accountid"));
   EXPECT_THAT(network.shared, IsEmpty());
 
-  network.id = "7";
+  network.id = std::string("7");
   network.loggedIn = true;
   network.onLogin({.rawText = "yes"});
   EXPECT_EQ(settings().getString("accountid"), "7");
