@@ -58,7 +58,7 @@ const GalleryEntries kEntries = {
     {"message_choose",
      [](Harness&) {
        showSampler();
-       MsgDialog::ask(tr("key_skill_useinfo"), {}).exchangeBtnPos();
+       MsgDialog::ask(tr("key_trs_xzbz"), {}).exchangeBtnPos();
      }},
     {"buy_slot", [](Harness&) { showDialog<UI_buyDialog>("UI_buyDialog"); }},
     {"star_limit",
