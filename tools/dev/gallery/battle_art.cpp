@@ -141,9 +141,10 @@ const GalleryEntries kEntries = {
     contactSheet("portraits_small", 9, {0.55f, 0.55f}, {"texture/battle/generals/"}),
     contactSheet("icons_skills", 8, {0.95f, 0.85f},
                  {"texture/skill_buf_icon/skill1_bg_", "texture/UI/skills/"}),
-    contactSheet("icons_insignia", 8, {0.8f, 0.85f},
-                 {"texture/UI/skill/junxian_", "texture/UI/troop/badge_",
-                  "texture/UI/general/flag_", "texture/UI/shop/badge_"}),
+    contactSheet(
+        "icons_insignia", 8, {0.8f, 0.85f},
+        {"texture/UI/skill/junxian_", "texture/UI/troop/badge_", "texture/UI/general/flag_a",
+         "texture/battle_camp_", "texture/UI/shop/badge_", "texture/battle/battle_level_"}),
     contactSheet("icons_techs", 12, {0.95f, 0.85f}, {"texture/UI/techs/"}),
     contactSheet("icons_shop_items", 7, {1.7f, 1.7f}, {"texture/UI/shop/items/"}),
     contactSheet("icons_shop_offers", 5, {4.3f, 3.25f}, {"texture/UI/shop/offers/"}),
