@@ -148,6 +148,7 @@ const GalleryEntries kEntries = {
     contactSheet("icons_techs", 12, {0.95f, 0.85f}, {"texture/UI/techs/"}),
     contactSheet("icons_shop_items", 7, {1.7f, 1.7f}, {"texture/UI/shop/items/"}),
     contactSheet("icons_shop_offers", 5, {4.3f, 3.25f}, {"texture/UI/shop/offers/"}),
+    contactSheet("mission_pictures", 5, {4.2f, 2.9f}, {"texture/UI/mission/pictures/"}),
     filmStrips("film_attacks", "skeletons/units/", {0.5f, 0.78f},
                {{"axis_infantry_2", "attack"},
                 {"allies_cavalry", "attack"},
