@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "board/board_logic.h"
 #include "core/audio_manager.h"
@@ -84,9 +85,16 @@ std::string_view sceneryOf(const piecesData& unit, const piecesData* ground) {
   }
 }
 
-/// The stages that have a winter picture of their own. The sea and the sky look the same all year.
+/// The stages that have a picture of their own in a season. The sea and the sky look the same all
+/// year, and a town's cobbles or a mountain's scree hardly change until it snows.
+constexpr std::array<std::string_view, 5> kAutumnScenery{"pingdi", "senlin", "gonglu", "cunzhuang",
+                                                         "heliu"};
 constexpr std::array<std::string_view, 7> kSnowyScenery{
     "pingdi", "senlin", "gonglu", "cunzhuang", "chengzhen", "shandi", "heliu"};
+
+bool isAmong(std::string_view scenery, std::span<const std::string_view> list) {
+  return std::ranges::find(list, scenery) != list.end();
+}
 
 /// The battlefield's season; a board without a landscape is summer.
 Theatre theatreOf(const BoardLogic* board) {
@@ -152,11 +160,10 @@ std::string zhandouView::sceneryFor(const piecesData& unit, const piecesData* gr
   const std::string_view scenery = sceneryOf(unit, ground);
   // Open ground in the desert is sand, as the board shows it.
   if (theatre == Theatre::Desert && scenery == "pingdi") return "texture/stages/huangmo";
-  if (theatre == Theatre::Snow &&
-      std::ranges::find(kSnowyScenery, scenery) != kSnowyScenery.end()) {
-    return "texture/stages/" + std::string(scenery) + "_snow";
-  }
-  return "texture/stages/" + std::string(scenery);
+  std::string picture = "texture/stages/" + std::string(scenery);
+  if (theatre == Theatre::Snow && isAmong(scenery, kSnowyScenery)) return picture + "_snow";
+  if (theatre == Theatre::Autumn && isAmong(scenery, kAutumnScenery)) return picture + "_autumn";
+  return picture;
 }
 
 void zhandouView::onCreate() {

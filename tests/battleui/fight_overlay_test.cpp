@@ -109,8 +109,9 @@ TEST_F(FightOverlayTest, TheStagesShowTheSeasonOfTheBattlefield) {
     return std::string(
         m_game.node(stage + "/scenery").require<engine::SpriteRenderer>().sprite.name());
   };
-  const std::array<std::array<std::string_view, 3>, 3> cases{
+  const std::array<std::array<std::string_view, 3>, 4> cases{
       {{"summer", "pingdi", "senlin"},
+       {"autumn", "pingdi_autumn", "senlin_autumn"},
        {"snow", "pingdi_snow", "senlin_snow"},
        {"desert", "huangmo", "senlin"}}};
   for (const auto& [theatre, open, forest] : cases) {
