@@ -48,14 +48,19 @@ bool PiecesLogic::canTarget(const BoardTile& tile) const {
   return !target->is(pieces_qianting) || isAnyOf(kSubmarineHunterKinds) || isInDock(tile);
 }
 
-void PiecesLogic::getAttackAbleList(BoardTile& btl) {
-  const int range = getAttackDistance();
-  if (range < 1 || m_isAttack || m_createRound >= 1) return;
-  attackRangeTile.clear();
-  BoardLogic::getAttackAbleTile(attackRangeTile, btl, range);
-  std::erase_if(attackRangeTile, [&](const BoardTile* inRange) {
-    return BoardLogic::getDistanceByTile(btl, *inRange) < mPiecesData.m_minAtkDis;
+PiecesLogic::Tiles PiecesLogic::rangeFrom(const BoardTile& stand) const {
+  Tiles range;
+  if (getAttackDistance() < 1) return range;
+  BoardLogic::getAttackAbleTile(range, stand, getAttackDistance());
+  std::erase_if(range, [&](const BoardTile* inRange) {
+    return BoardLogic::getDistanceByTile(stand, *inRange) < mPiecesData.m_minAtkDis;
   });
+  return range;
+}
+
+void PiecesLogic::getAttackAbleList(BoardTile& btl) {
+  if (getAttackDistance() < 1 || m_isAttack || m_createRound >= 1) return;
+  attackRangeTile = rangeFrom(btl);
   attackAbleTile.clear();
   for (BoardTile* inRange : attackRangeTile) {
     if (canTarget(*inRange)) attackAbleTile.push_back(inRange);

@@ -325,6 +325,10 @@ class PiecesLogic final : public engine::Component, public TechSubject {
   bool canFireAfterMoving() const;
   /// Its shots also hit the tiles around the target.
   bool firesScatterShots() const;
+  /// The cells its fire reaches from `stand`: around peaks, and not nearer than its least range.
+  Tiles rangeFrom(const BoardTile& stand) const;
+  /// Whether the piece on `tile` is one it may fire at, once it is in range.
+  bool canTarget(const BoardTile& tile) const;
   void getAttackAbleList(BoardTile& btl);
   /// The targets that it would have after a move to `standtile`.
   void getAttackAbleListAtOtherTile(BoardTile& standtile, bool showatkflag);
@@ -566,7 +570,6 @@ class PiecesLogic final : public engine::Component, public TechSubject {
   void setTroopAtkDamage(pieces_battle_type victim, int loss) const;
   void setTroopKilledNumm(pieces_battle_type victim) const;
   void perish(const PiecesLogic* killer);
-  bool canTarget(const BoardTile& tile) const;
   bool isInScatterOf(const PiecesLogic& shooter) const;
   bool isSparedBy(const PiecesLogic& shooter) const;
 

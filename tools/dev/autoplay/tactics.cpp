@@ -84,11 +84,11 @@ class Planner {
         (!stays && !m_unit.canFireAfterMoving()))
       return plan;
 
+    // The game's own range, which goes around peaks rather than over them.
+    const PiecesLogic::Tiles range = m_unit.rangeFrom(stop);
     for (const PiecesLogic* enemy : m_situation.enemies) {
+      if (!contains(range, enemy->tile()) || !m_unit.canTarget(*enemy->tile())) continue;
       const int steps = stepsBetween(stop, *enemy->tile());
-      if (steps > m_unit.getAttackDistance() || steps < m_unit.mPiecesData.m_minAtkDis ||
-          !canHit(m_unit.mPiecesData, *enemy))
-        continue;
       if (const float value = ground + attackValueOn(*enemy, steps); value > plan.value)
         plan = {&stop, enemy->tile(), value};
     }
