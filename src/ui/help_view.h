@@ -15,6 +15,8 @@ class helpView : public engine::Component {
   /// Builds that tab's page afresh, scrolled to its top.
   void showItem(int idx);
   void keyExit();
+  /// The page templates for the current language, by tab.
+  const std::vector<std::string>& pageNames() const;
 
   /// The tab that is shown first.
   int index = 0;
@@ -23,7 +25,6 @@ class helpView : public engine::Component {
   void onStart() override;
 
  private:
-  const std::vector<std::string>& pageNames() const;
   void showPage(const std::string& name);
 
   /// The panel of tab buttons.

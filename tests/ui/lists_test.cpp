@@ -170,7 +170,10 @@ TEST_F(Pager, ForgetsATouchDuringWhichThePagesChanged) {
 using SmallWidgets = UiTest;
 
 TEST_F(SmallWidgets, ANoteGetsItsFullTimeWheneverItIsShown) {
-  Node& note = openScreen(R"(<node name="note" use="widgets/toast"/>)").canvasNode().child("note");
+  Node& note =
+      openScreen(R"(<node name="note" active="false" size="320,36"><Image/><hide/></node>)")
+          .canvasNode()
+          .child("note");
   note.setActive(true);
   m_game.wait(1);
   note.setActive(false);

@@ -32,7 +32,7 @@ void tapPastInterruptions(Harness& game, const std::string& path) {
       game.tap("ui_Settlement/btn1");
 
     engine::Vec2 point{engine::screenSize().x / 2, engine::screenSize().y - 1};
-    for (const char* dismissal : {"btn_ok", "btn_OK", "btn_close", "btn_cancel"}) {
+    for (const char* dismissal : {"btn_ok", "btn_OK", "btn_close", "btn_cancel", "btn_later"}) {
       for (const engine::Node* button : findNodes(dismissal)) {
         try {
           point = tapPointOf(*button);

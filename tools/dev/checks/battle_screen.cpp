@@ -3,6 +3,7 @@
 #include "board/board_logic.h"
 #include "core/global.h"
 #include "tools/dev/content_check.h"
+#include "tools/dev/levels/level_builder.h"
 
 namespace tools {
 namespace {
@@ -39,6 +40,7 @@ void checkTemplates(ContentCheck& check) {
       {"Prefabs/uiPrefab/ui_teachHand", "Prefabs/game_teach_hand", "Prefabs/occupy_eft"});
   check.skeleton("skeletons/ui/result_banner", {"defeat"});
   check.files({BoardLogic::levelResource("Level_0_Teach")});
+  check.templates({mapResource("Level_0")});
 }
 
 void checkSprites(ContentCheck& check) {

@@ -2,6 +2,7 @@
 
 #include "services/purchase.h"
 #include "services/service_config.h"
+#include "services/sign_in.h"
 #include "tools/dev/content_check.h"
 
 namespace tools {
@@ -45,6 +46,9 @@ void checkDailyRewards(ContentCheck& check) {
                   "//task4/cmoplBut", "//task4/goTarBut", "//task4/getRewBut", "//bonus/num",
                   "//bonus/getr", "//bonus/cmoplBut", "//bonus/timeTxt"});
   check.templates({"Prefabs/exitGameView"});
+  RewardCalendar calendar;
+  SignInUnits::FirstDailyRewards(calendar);
+  for (const DailyReward& day : calendar) check.sprites(day.m_icons);
   check.messages({"key_daily_day", "key_trs_nolock"});
 }
 

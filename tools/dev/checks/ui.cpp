@@ -1,6 +1,8 @@
 #include "core/global.h"
+#include "engine/scene/prefab.h"
 #include "tools/dev/content_check.h"
 #include "ui/base_ui.h"
+#include "ui/help_view.h"
 #include "ui/text_key.h"
 #include "ui/tr.h"
 
@@ -24,9 +26,24 @@ void checkTours(ContentCheck& check) {
   }
 }
 
+/// The field manual builds its pages by the names that its template lists for the language.
+void checkHelp(ContentCheck& check) {
+  constexpr const char* kHelp = "Prefabs/uiPrefab/UI_help";
+  check.templates({kHelp});
+  const engine::Prefab help = engine::Prefab::load(kHelp);
+  const std::unique_ptr<engine::Node> built = help ? help.build() : nullptr;
+  const helpView* view = built ? built->get<helpView>() : nullptr;
+  check.expect(view != nullptr, "the field manual needs its helpView");
+  if (!view) return;
+  for (const std::string& page : view->pageNames()) check.templates({"Prefabs/uiPrefab/" + page});
+}
+
 const ContentRule kRule([](ContentCheck& check) {
-  check.templates(
-      {"Prefabs/uiPrefab/ui_MsgDialog", "Prefabs/uiPrefab/ui_npcPanel", "Prefabs/teachPanel"});
+  check.templates({"Prefabs/uiPrefab/ui_MsgDialog", "Prefabs/uiPrefab/ui_npcPanel",
+                   "Prefabs/teachPanel", "Prefabs/uiPrefab/UI_buyDialog",
+                   "Prefabs/uiPrefab/ui_dialogPanel", "Prefabs/uiPrefab/ui_dialogPanel2"});
+  // The gallery's sampler of the shared widgets.
+  check.templates({"widgets/sampler/screen"});
   check.children("Prefabs/uiPrefab/TopToast", {"Canvas/Panel/finishItem/des_txt"});
   check.children("Prefabs/uiPrefab/ui_NewUnitsUnlockDialog", {"Canvas/Bg"});
   check.children("Prefabs/uiPrefab/ui_tipsView", {"maskFunc", "demo1", "demo2", "demo3", "demo4",
@@ -36,6 +53,7 @@ const ContentRule kRule([](ContentCheck& check) {
   check.messages({"key_many_finish_achieve"});
   checkCaptions(check);
   checkTours(check);
+  checkHelp(check);
 });
 
 }  // namespace

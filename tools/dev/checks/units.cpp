@@ -37,6 +37,17 @@ const ContentRule kRule([](ContentCheck& check) {
   for (const auto& [id, general] : GameData.mGeneralDatas) {
     check.sprites({engine::replaceAll(general.m_icon, "UI", "battle")});
   }
+  // Every kind of leader skill has its badge, also the kinds that no general has yet.
+  using enum GeneralSpecialSkillType;
+  std::vector<int> kinds;
+  for (int kind = toInt(GENERAL_SPEICLSKILL_fanji); kind <= toInt(GENERAL_SPEICLSKILL_bubingshanbi);
+       ++kind) {
+    kinds.push_back(kind);
+  }
+  kinds.push_back(toInt(GENERAL_SPEICLSKILL_ewaiwuzi));
+  for (const int kind : kinds) {
+    check.sprites({fmt::format("texture/skill_buf_icon/skill1_bg_{}", kind)});
+  }
   for (int level = 1; level <= kMaxUnitLevel; ++level) {
     check.sprites({fmt::format("texture/battle/battle_level_{}", level)});
   }

@@ -1,4 +1,5 @@
 #include <map>
+#include <regex>
 
 #include <fmt/core.h>
 
@@ -120,6 +121,22 @@ class Content final : public Verb {
     applyRules();
   }
 
+  /// "key_${topic}_text" matches "key_rank_text".
+  static std::regex shapeOf(const std::string& value) {
+    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
+    std::string pattern;
+    for (std::size_t at = 0; at < value.size();) {
+      const std::size_t open = value.find("${", at);
+      const std::size_t close = open == std::string::npos ? open : value.find('}', open);
+      const std::size_t literalEnd = close == std::string::npos ? value.size() : open;
+      pattern += std::regex_replace(value.substr(at, literalEnd - at), kSpecial, R"(\$&)");
+      if (close == std::string::npos) break;
+      pattern += ".*";
+      at = close + 1;
+    }
+    return std::regex(pattern);
+  }
+
   static void listUnused(Harness& game, const Survey& survey) {
     Names used;
     Names messages = survey.attributeValues;
@@ -134,9 +151,19 @@ class Content final : public Verb {
     for (const std::string& file : engine::resources().list("", "")) {
       if (!used.contains(file)) fmt::print("unused file: {}\n", file);
     }
+    // A key that a template puts together from its parameters stands for every key of that shape.
+    std::vector<std::regex> shapes;
+    for (const std::string& value : survey.attributeValues) {
+      if (value.find("${") != std::string::npos) shapes.push_back(shapeOf(value));
+    }
+    const auto isNamed = [&](const std::string& key) {
+      return messages.contains(key) || std::ranges::any_of(shapes, [&](const std::regex& shape) {
+               return std::regex_match(key, shape);
+             });
+    };
     for (const auto& [key, text] :
          std::map(cvn::GameData.m_msg.begin(), cvn::GameData.m_msg.end())) {
-      if (!messages.contains(key)) fmt::print("unused message: {}\n", key);
+      if (!isNamed(key)) fmt::print("unused message: {}\n", key);
     }
   }
 
