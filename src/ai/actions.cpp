@@ -68,7 +68,7 @@ void PiecesLogic::excuteAi() {
                              *this, GeneralSpecialSkillType::GENERAL_SPEICLSKILL_cantoMove);
   if (isJammed || m_workState == workstate::WORK_STATE_BeiChaiXie) {
     m_isMoved = true;
-    getAttackAbleList(*tile());
+    lookForTargets(*this);
     m_aiTempObject = getHPLowestAtkTarget();
     if (!m_aiTempObject) return ToNextAIByDelay();
     m_curAiAction = ai_action_goattack;
@@ -103,7 +103,8 @@ void PiecesLogic::excuteAi() {
 ai_action PiecesLogic::decideAction() {
   for (const bool mayChangeRole : {true, false}) {
     m_aiTempObject = nullptr;
-    const AIData* tree = AIDatas::s_Instance()->getAIData(m_AIName);
+    const AIDatas* trees = AIDatas::s_Instance();
+    const AIData* tree = trees ? trees->getAIData(m_AIName) : nullptr;
     if (!tree || m_isMoved) break;
     const ai_action action = walk(*tree->m_aiLink, *this);
     if (action == ai_action_none) {
@@ -117,7 +118,7 @@ ai_action PiecesLogic::decideAction() {
 }
 
 void PiecesLogic::pursueTarget() {
-  getAttackAbleList(*tile());
+  lookForTargets(*this);
   if (m_aiTempObject && !m_aiTempObject->top()) m_aiTempObject = nullptr;
   if (!m_aiTempObject) {
     findMoveRange(*tile());
@@ -202,7 +203,7 @@ void PiecesLogic::excuteAiAttack() {
       (isOnErrand && health() < kFightingHealth)) {
     return ToNextAIByDelay();
   }
-  getAttackAbleList(*tile());
+  lookForTargets(*this);
   m_isMoved = true;
   clearMoveAbleList();
   BoardTile* target = getHPLowestAtkTarget();

@@ -71,7 +71,7 @@ bool isWardThreatened(const PiecesLogic& guard) {
 
 template <class Test>
 BoardTile* weakestInRange(PiecesLogic& unit, Test passes) {
-  unit.getAttackAbleList(*unit.tile());
+  lookForTargets(unit);
   return weakestOn(unit.attackAbleTile, passes);
 }
 

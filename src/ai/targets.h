@@ -46,6 +46,13 @@ BoardTile* nearestOf(const PieceManager::Pieces& pieces, const PiecesLogic& unit
   return nearest ? nearest->tile() : nullptr;
 }
 
+/// Looks again for what the unit can attack from where it stands. The board keeps the old list of
+/// a unit that has fired, has no range or is still being built, but such a unit has no target.
+inline void lookForTargets(PiecesLogic& unit) {
+  unit.attackAbleTile.clear();
+  unit.getAttackAbleList(*unit.tile());
+}
+
 inline bool anyPiece(const PiecesLogic& /*piece*/) {
   return true;
 }

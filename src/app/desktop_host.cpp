@@ -10,39 +10,42 @@
 #include "engine/render/screen.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/schema.h"
 #include "engine/system.h"
 
 namespace cvn {
 
 using namespace engine;
 
-namespace {
-
-/// Tells the date to the first main camera that listens, and again whenever it changes.
-class DateMessenger final : public Component {
-  void onUpdate() override {
-    const std::string date = todayAsServerDate();
-    if (date == m_told) return;
-    const Camera* camera = Camera::main();
-    if (camera && camera->node().sendMessage("reciveNetTime", date)) m_told = date;
-  }
-
-  std::string m_told;
-};
-
-void startTellingTheDate() {
-  Node& messenger = scene().create("DateMessenger");
-  messenger.keepAcrossScenes();
-  messenger.add<DateMessenger>();
+void HostMessenger::describe(Schema& schema) {
+  Component::describe(schema);
+  schema.handler("deliverPurchase", &HostMessenger::deliverPurchase);
 }
 
-void completePurchase(int index) {
-  if (const Camera* camera = Camera::main()) {
-    scene().post(camera->node().name(), "PauchesComplete", fmt::format("{},1", index));
-  }
+void HostMessenger::completePurchase(int index) {
+  m_purchases.push_back(index);
+  if (m_purchases.size() == 1) scheduleDelivery();
 }
 
-}  // namespace
+void HostMessenger::onUpdate() {
+  if (!m_tellsDate) return;
+  const std::string date = todayAsServerDate();
+  if (date == m_toldDate) return;
+  const Camera* camera = Camera::main();
+  if (camera && camera->node().sendMessage("reciveNetTime", date)) m_toldDate = date;
+}
+
+void HostMessenger::scheduleDelivery() {
+  scene().post(node().name(), "deliverPurchase");
+}
+
+void HostMessenger::deliverPurchase() {
+  if (m_purchases.empty()) return;
+  const Camera* camera = Camera::main();
+  const std::string state = fmt::format("{},1", m_purchases.front());
+  if (camera && camera->node().sendMessage("PauchesComplete", state)) m_purchases.pop_front();
+  if (!m_purchases.empty()) scheduleDelivery();
+}
 
 std::int32_t DesktopHost::call(std::string_view method, const std::vector<Argument>& arguments) {
   if (method == "showProgress") {
@@ -50,9 +53,9 @@ std::int32_t DesktopHost::call(std::string_view method, const std::vector<Argume
   } else if (method == "dissMissProgress") {
     hideBusyIndicator();
   } else if (method == "orrinInitFinished") {
-    startTellingTheDate();
+    messenger().tellTheDate();
   } else if (method == "pay") {
-    completePurchase(std::get<std::int32_t>(arguments.at(0)));
+    messenger().completePurchase(std::get<std::int32_t>(arguments.at(0)));
   } else if (method == "toWebView") {
     openUrl(std::get<std::string>(arguments.at(0)));
   } else if (method == "ExitGameImmediately") {
@@ -76,6 +79,15 @@ void DesktopHost::showBusyIndicator() {
   tween::rotate(plate.child("wheel"), kTurnClockwise, kTurnSeconds)
       .ease(Ease::Linear)
       .loops(Tween::kForever);
+}
+
+HostMessenger& DesktopHost::messenger() {
+  if (!m_messenger) {
+    Node& node = scene().create("HostMessenger");
+    node.keepAcrossScenes();
+    m_messenger = &node.add<HostMessenger>();
+  }
+  return *m_messenger;
 }
 
 void DesktopHost::hideBusyIndicator() {

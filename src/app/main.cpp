@@ -38,6 +38,7 @@ void play(const Options& options) {
   DesktopServices services;
   engine::Desktop desktop({.title = "Harrowmark", .fullscreen = options.fullscreen});
   engine::Engine game(std::move(info), desktop.with(clock, random), registry);
+  desktop.setIcon(kIcon);
   engine::scene().load(kFirstScene);
   desktop.run(game);
 

@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "ai/module.h"
+#include "app/desktop_host.h"
 #include "app/house_adverts.h"
 #include "battleui/module.h"
 #include "board/module.h"
@@ -27,6 +28,7 @@ void registerComponents(engine::Registry& registry) {
   registerBattleUi(registry);
   registerServices(registry);
   registry.add<VideoCard>("VideoCard");
+  registry.add<HostMessenger>("HostMessenger");
 }
 
 void resetProcessState() {

@@ -8,6 +8,7 @@ namespace cvn {
 
 inline constexpr auto kProgram = "harrowmark";
 inline constexpr auto kFirstScene = "SceneLogo";
+inline constexpr auto kIcon = "texture/icon";
 
 /// Adds every component of the engine and the game.
 void registerComponents(engine::Registry& registry);

@@ -22,7 +22,6 @@ constexpr const char* kOpenGround = "texture/UI/battle/battle_map_6";
 /// Null for a piece that has no picture of its own.
 const char* terrainPicture(const piecesData& type) {
   using enum pieces_type;
-  if (type.mIdx == kAirfieldId) return "texture/UI/battle/battle_map_10";
   switch (type.mType) {
     case pieces_type_senlin:
       return "texture/UI/battle/battle_map_1";
@@ -35,7 +34,9 @@ const char* terrainPicture(const piecesData& type) {
     case pieces_huangmo:
       return "texture/UI/battle/battle_map_5";
     case pieces_type_village:
-      return "texture/UI/battle/battle_map_7";
+      // The airfield is a village with a picture of its own.
+      return type.mIdx == kAirfieldId ? "texture/UI/battle/battle_map_10"
+                                      : "texture/UI/battle/battle_map_7";
     case pieces_type_youkuang:
       return "texture/UI/battle/battle_map_8";
     case pieces_type_tiekuang:
@@ -167,8 +168,10 @@ void BattleView::onStart() {
   showGoal();
   AudioManager::playAudio(ads, "hmk_enter");
   updateSkillPanelData();
-  setSprite(*m_skillBut, Global.playsAllies() ? "texture/UI/battle/skill_bg_01"
-                                              : "texture/UI/battle/skill_bg_02");
+  if (Global.m_leaderIdx >= 0) {
+    setSprite(*m_skillBut, Global.playsAllies() ? "texture/UI/battle/skill_bg_01"
+                                                : "texture/UI/battle/skill_bg_02");
+  }
   showScoutButtons(true);
   showGridSwitch();
 }

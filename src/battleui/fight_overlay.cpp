@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "board/board_logic.h"
 #include "core/audio_manager.h"
@@ -84,6 +85,24 @@ std::string_view sceneryOf(const piecesData& unit, const piecesData* ground) {
   }
 }
 
+/// The stages that have a picture of their own in a season. The sea and the sky look the same all
+/// year, and a town's cobbles or a mountain's scree hardly change until it snows.
+constexpr std::array<std::string_view, 5> kAutumnScenery{"pingdi", "senlin", "gonglu", "cunzhuang",
+                                                         "heliu"};
+constexpr std::array<std::string_view, 7> kSnowyScenery{
+    "pingdi", "senlin", "gonglu", "cunzhuang", "chengzhen", "shandi", "heliu"};
+
+bool isAmong(std::string_view scenery, std::span<const std::string_view> list) {
+  return std::ranges::find(list, scenery) != list.end();
+}
+
+/// The battlefield's season; a board without a landscape is summer.
+Theatre theatreOf(const BoardLogic* board) {
+  const Node* landscape = board ? board->node().find("landscape") : nullptr;
+  const auto* painted = landscape ? landscape->get<Landscape>() : nullptr;
+  return painted ? painted->theatre : Theatre::Summer;
+}
+
 /// Far enough out to be off even a very wide screen.
 float offStage() {
   return std::max(kOffStage, screenSize().x / 2 / kPixelsPerUnit + kOnStage);
@@ -136,6 +155,17 @@ std::string zhandouView::stageFor(const piecesData& unit, const piecesData* grou
   return "battleViewPrefab/battleView_" + std::string(sceneryOf(unit, ground));
 }
 
+std::string zhandouView::sceneryFor(const piecesData& unit, const piecesData* ground,
+                                    Theatre theatre) {
+  const std::string_view scenery = sceneryOf(unit, ground);
+  // Open ground in the desert is sand, as the board shows it.
+  if (theatre == Theatre::Desert && scenery == "pingdi") return "texture/stages/huangmo";
+  std::string picture = "texture/stages/" + std::string(scenery);
+  if (theatre == Theatre::Snow && isAmong(scenery, kSnowyScenery)) return picture + "_snow";
+  if (theatre == Theatre::Autumn && isAmong(scenery, kAutumnScenery)) return picture + "_autumn";
+  return picture;
+}
+
 void zhandouView::onCreate() {
   takeRole();
   m_battleView = &instantiate(kCanvasTemplate);
@@ -183,8 +213,11 @@ void zhandouView::showView(float attackerHp, float defenderHp) {
 }
 
 Node& zhandouView::buildStage(const PiecesLogic& unit, const PiecesLogic* ground) const {
-  return instantiate(stageFor(unit.mPiecesData, ground ? &ground->mPiecesData : nullptr),
-                     m_theatre);
+  const piecesData* under = ground ? &ground->mPiecesData : nullptr;
+  Node& stage = instantiate(stageFor(unit.mPiecesData, under), m_theatre);
+  stage.at<SpriteRenderer>("scenery").sprite =
+      Sprite::load(sceneryFor(unit.mPiecesData, under, theatreOf(Global.mBoardLogic)));
+  return stage;
 }
 
 zhandouView::Figures zhandouView::createGm(const PiecesLogic& unit, float hp, const Node& stage) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/battle_screen.h"
+#include "board/landscape.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ class zhandouView final : public engine::Component, public FightOverlay {
   static int calcNum(float fraction);
   /// The template of the stage for a unit on that ground; null is open ground.
   static std::string stageFor(const piecesData& unit, const piecesData* ground);
+  /// The picture behind that stage, in the season of the battlefield.
+  static std::string sceneryFor(const piecesData& unit, const piecesData* ground, Theatre theatre);
 
   void showView(float attackerHp, float defenderHp) override;
   bool isShowAndActive() const override { return m_isShowing; }

@@ -89,7 +89,7 @@ void lookAt(Anchor anchor, float seconds = BattleCamera::kGlideSeconds) {
   if (const Node* place = nodeOf(anchor)) battleCamera().CameraMove(place->position(), seconds);
 }
 
-void pointAt(Anchor anchor) {
+void pointAt(Anchor anchor, float delay = 0) {
   BoardLogic& board = battle();
   const Node* place = nodeOf(anchor);
   if (!place) return;
@@ -97,7 +97,7 @@ void pointAt(Anchor anchor) {
   Node& hand = *board.m_teachObj;
   hand.setActive(true);
   tween::kill(hand);
-  tween::move(hand, Vec3{Vec2(place->position()), kHandDepth}, kHandSeconds);
+  tween::move(hand, Vec3{Vec2(place->position()), kHandDepth}, kHandSeconds).delay(delay);
 }
 
 void hideBoardHand() {
@@ -216,7 +216,8 @@ void BattleView::startGeneralTeach() {
   battle().teachData().m_addGeneralObj = &(*tank)->node();
   battle().m_teachstep = teach_step_general;
   lookAt(&T::m_addGeneralObj, kHandSeconds);
-  pointAt(&T::m_addGeneralObj);
+  // The hand waits for the camera to begin, and the text for the hand to arrive.
+  pointAt(&T::m_addGeneralObj, kHandSeconds);
   say("key_trs_teach_startgeneral", kAbove, false, 2 * kHandSeconds);
 }
 

@@ -1,5 +1,7 @@
 #include "menus/loading_view.h"
 
+#include <algorithm>
+
 #include "board/abandon_battle.h"
 #include "core/global.h"
 #include "engine/io/log.h"
@@ -102,8 +104,11 @@ void LoadingView::showTip() {
   const std::vector<std::string>& tips = Global.isChinese()                  ? m_strTipsCh
                                          : Global.resType == res_Location_de ? m_strTipsDe
                                                                              : m_strTips;
+  // Only the first eleven are drawn, so that tips added later wait for their turn.
+  constexpr std::size_t kDrawnTips = 11;
   if (tips.empty()) return;
-  const int drawn = engine::random().nextInt(0, static_cast<int>(tips.size()));
+  const int drawn =
+      engine::random().nextInt(0, static_cast<int>(std::min(tips.size(), kDrawnTips)));
   m_txtTips->text = tipPrefix() + tips[static_cast<std::size_t>(drawn)];
 }
 

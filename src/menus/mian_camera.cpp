@@ -106,7 +106,7 @@ void MianCamera::stepShake() {
     return;
   }
   frameTime += kFrameSeconds;
-  if (frameTime <= 1 / fps) return;
+  if (1.0 / fps >= frameTime) return;
   frameTime = 0;
   const Vec2 roll{engine::random().nextFloat(0, 1), engine::random().nextFloat(0, 1)};
   selfCamera->viewportOffset = shakeDelta * (shakeLevel * roll - 1.0f);

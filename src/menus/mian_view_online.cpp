@@ -3,7 +3,6 @@
 #include "core/global.h"
 #include "engine/io/settings.h"
 #include "engine/scene/prefab.h"
-#include "engine/system.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "menus/mian_camera.h"
@@ -44,11 +43,8 @@ void MianView::askToSignIn() {
   if (Global.resType == res_Location::res_Location_ch) {
     first.child(0).require<Text>().text = "微信登录";
     first.setLocalX(0);
-    dialog.btn1->clicked.connect(&dialog, [close] {
-      // A phone's host starts the chat login itself; a desktop has only its local account.
-      if (!systemInfo().isMobile()) MianCamera::keyLogicFaceBook();
-      close();
-    });
+    // The chat login is started by the phone's host, not from here.
+    dialog.btn1->clicked.connect(&dialog, close);
     return;
   }
   first.setActive(false);

@@ -61,13 +61,15 @@ bool isExtraLevel(int levelId, Camp camp) {
   return level && !GlobalState::isMainLevel(*level, camp);
 }
 
-/// Some general of the camp has a skill in every slot after the first.
-bool hasFullyTrainedGeneral(const Profile& profile, Camp camp) {
-  return std::ranges::any_of(profile.m_Generals, [camp](const auto& entry) {
+/// Some general of the camp scores at least `target`, where one with a skill in every slot after
+/// the first scores 1 and any other 0.
+bool hasGeneralScoring(const Profile& profile, Camp camp, int target) {
+  return std::ranges::any_of(profile.m_Generals, [camp, target](const auto& entry) {
     const GeneralData* record = entry.second.record();
     if (!record || record->m_camp != toInt(camp)) return false;
     const std::array<int, kSkillSlots> skills = entry.second.getSkillIndex();
-    return std::find(skills.begin() + 1, skills.end(), -1) == skills.end();
+    const bool isFullyTrained = std::find(skills.begin() + 1, skills.end(), -1) == skills.end();
+    return target <= (isFullyTrained ? 1 : 0);
   });
 }
 
@@ -126,7 +128,7 @@ std::optional<int> advance(const Profile& profile, const Standing& standing, con
     case TYPE_HAVE_MORE_TROOP:
       return doneIf(std::ssize(profile.m_troopDatas) >= stage.m_targetNum, 1);
     case TYPE_BETTER_GENERAL:
-      return doneIf(stage.m_targetNum <= 1 && hasFullyTrainedGeneral(profile, report.camp), 1);
+      return doneIf(hasGeneralScoring(profile, report.camp, stage.m_targetNum), 1);
     case TYPE_COMBINATION:
       if (!advanceCombination(profile, stage, item.m_curVal)) return std::nullopt;
       return item.m_step;

@@ -151,11 +151,13 @@ bool TechLogic::isPlayerHasSpecialTech(specialTechType type, Camp camp, const Te
 }
 
 float TechLogic::getSpecialTechVal(specialTechType type) {
-  const TechData* first = nullptr;
-  for (const auto& [id, tech] : GameData.mTechDatas) {
-    if (tech.m_specialType == type && (!first || id < first->m_id)) first = &tech;
+  // The ids are walked from 0 for as many as the table has rows; one that it lacks is passed over.
+  const int count = static_cast<int>(GameData.mTechDatas.size());
+  for (int id = 0; id < count; ++id) {
+    const TechData* tech = GameData.mTechDatas.find(id);
+    if (tech && tech->m_specialType == type) return tech->m_Value;
   }
-  return first ? first->m_Value : 0;
+  return 0;
 }
 
 TechIds TechLogic::getLockSurroundTech(const TechSubject* pl, attribute_type type) {

@@ -34,9 +34,12 @@ Rect centredCrop(Vec2 picture, Vec2 target) {
   const bool isLarger = whole.x > shape.x && whole.y > shape.y;
   if (!isLarger || shape.x <= 0 || shape.y <= 0) return {{0, 0}, picture};
 
-  const bool isTooWide = whole.x * shape.y > whole.y * shape.x;
-  const glm::ivec2 size = isTooWide ? glm::ivec2(whole.y * shape.x / shape.y, whole.y)
-                                    : glm::ivec2(whole.x, whole.x * shape.y / shape.x);
+  // A wide picture loses its sides and any other its top and bottom, unless that cut would need
+  // more than the picture has; then the other pair goes.
+  const glm::ivec2 narrower(whole.y * shape.x / shape.y, whole.y);
+  const glm::ivec2 shorter(whole.x, whole.x * shape.y / shape.x);
+  const bool cutsSides = whole.x > whole.y ? narrower.x <= whole.x : shorter.y > whole.y;
+  const glm::ivec2 size = cutsSides ? narrower : shorter;
   const glm::ivec2 corner = (whole - size) / 2;
   return {Vec2(corner), Vec2(corner + size)};
 }

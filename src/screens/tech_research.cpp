@@ -191,8 +191,8 @@ void UI_TechView::onUpdate() {
 }
 
 void UI_TechView::showCountdowns() {
-  if (mLastTimeText) {
-    mLastTimeText->text = getTime(secondsLeft(*selectedTech()));
+  if (const TechData* selected = selectedTech(); mLastTimeText && selected) {
+    mLastTimeText->text = getTime(secondsLeft(*selected));
     mUnlockPanel->body->at<Text>("LastTime/txtTime").text = mLastTimeText->text;
   }
   if (const TechData* running = GameData.mTechDatas.find(m_curUnlockTech)) {

@@ -159,7 +159,11 @@ void UI_TechView::updateContent(int idx) {
   m_waitingEft->setActive(false);
   for (const TechNode& shown : nodes) showNode(shown);
 
-  if (!std::exchange(m_isHasTar, true) || nodes.empty()) return;
+  // After a research has ended the selection moves on, but the page stays where it is and the
+  // description keeps the tech that has just been researched.
+  const bool isFreshLook = std::exchange(m_isHasTar, true);
+  mCurTech = nodes.empty() ? -1 : frontOf(nodes).tech->m_id;
+  if (!isFreshLook || nodes.empty()) return;
   scrollToFront(idx, nodes);
   const TechNode& front = frontOf(nodes);
   showTechDes(front.tech->m_id, front.node);

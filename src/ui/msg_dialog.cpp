@@ -27,8 +27,16 @@ void MsgDialog::describe(Schema& schema) {
       .field("m_bg", &MsgDialog::m_bg);
 }
 
+// An action that an earlier box left behind still runs, before this one.
 MsgDialog& MsgDialog::inform(std::string message, Action onOk) {
-  if (onOk) m_ClickOk = std::move(onOk);
+  if (onOk && m_ClickOk) {
+    m_ClickOk = [earlier = std::move(m_ClickOk), later = std::move(onOk)] {
+      earlier();
+      later();
+    };
+  } else if (onOk) {
+    m_ClickOk = std::move(onOk);
+  }
   return openBox(DialogType::Check, std::move(message));
 }
 
@@ -56,9 +64,9 @@ void MsgDialog::onStart() {
 }
 
 void MsgDialog::exchangeBtnPos() {
-  const Vec3 okPlace = m_btnOk->node().localPosition();
-  m_btnOk->node().setLocalPosition(m_btnCancle->node().localPosition());
-  m_btnCancle->node().setLocalPosition(okPlace);
+  const Vec3 okPlace = m_btnOk->node().position();
+  m_btnOk->node().setPosition(m_btnCancle->node().position());
+  m_btnCancle->node().setPosition(okPlace);
 }
 
 void MsgDialog::keyYes() {

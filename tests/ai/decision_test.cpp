@@ -91,6 +91,13 @@ TEST_F(DecisionTest, SearchesNoteTheWeakestOrNearestMatch) {
   piece(kTank).m_curBullet = 5;
   piece(kTank).m_curHp = 5000;
   expectAnswers(hunter, {{ai_state_unAttackBackEnemy, 0, false}});
+
+  // What it saw before it fired is no target once it has fired.
+  piece(kTank).m_curBullet = 0;
+  hunter.m_isAttack = true;
+  expectAnswers(hunter, {{ai_state_hasAttackAbleEnemy, 0, false},
+                         {ai_state_unAttackBackEnemy, 0, false},
+                         {ai_state_hasLowResEnemy, 0, false}});
 }
 
 TEST_F(DecisionTest, SeesEncirclementAndTheWayBack) {

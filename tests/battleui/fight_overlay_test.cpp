@@ -1,8 +1,10 @@
 #include "battleui/fight_overlay.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
 #include "engine/scene/prefab.h"
 #include "tests/support/battle_fixture.h"
@@ -26,12 +28,16 @@ class FightOverlayTest : public support::BattleTest {
   static constexpr At kTheirs{3, 2};
   static constexpr float kZoomedOut = 4;
 
-  void deploy(std::string_view forces = R"(
+  static constexpr std::string_view kTanks = R"(
       player
         light_tank_1 2,2 2,4
       enemy
-        light_tank_1 3,2 3,4)") {
-    skirmish(forces, {{kTheirs, 'f'}});
+        light_tank_1 3,2 3,4)";
+
+  void deploy(std::string_view forces = kTanks, std::string_view theatre = "summer") {
+    std::string level = skirmishText(forces, {{kTheirs, 'f'}});
+    level.insert(level.rfind("\nmap") + 1, fmt::format("theatre {}\n", theatre));
+    start(level);
     Global.isSkipBattleAnim = false;
     make("<node><EventSystem/></node>");
     m_lens = &engine::instantiate<engine::Camera>("Prefabs/closeUpCamera");
@@ -96,6 +102,28 @@ TEST_F(FightOverlayTest, PlaysBothExchangesAndGivesTheBoardBack) {
   EXPECT_FALSE(m_game.isShown("battleCanvas") || m_game.isShown("battleView_senlin"));
   EXPECT_EQ(m_lens->orthographicSize, kZoomedOut);
   expectBooksBalance();
+}
+
+TEST_F(FightOverlayTest, TheStagesShowTheSeasonOfTheBattlefield) {
+  const auto sceneryOf = [this](const std::string& stage) {
+    return std::string(
+        m_game.node(stage + "/scenery").require<engine::SpriteRenderer>().sprite.name());
+  };
+  const std::array<std::array<std::string_view, 3>, 4> cases{
+      {{"summer", "pingdi", "senlin"},
+       {"autumn", "pingdi_autumn", "senlin_autumn"},
+       {"snow", "pingdi_snow", "senlin_snow"},
+       {"desert", "huangmo", "senlin"}}};
+  for (const auto& [theatre, open, forest] : cases) {
+    SCOPED_TRACE(theatre);
+    if (m_lens) m_lens->node().destroyNow();
+    deploy(kTanks, theatre);
+    openFight();
+    EXPECT_THAT(sceneryOf("battleView_pingdi"), testing::EndsWith(open));
+    EXPECT_THAT(sceneryOf("battleView_senlin"), testing::EndsWith(forest));
+    m_game.tap("skipBut");
+    m_game.waitUntil([] { return !Global.m_clearInput; }, "the board", 1);
+  }
 }
 
 TEST_F(FightOverlayTest, TheFallenDoNotStrikeBack) {

@@ -110,6 +110,19 @@ TEST_F(MainMenu, TheArchiveAsksForALoginUnlessOneIsRemembered) {
   EXPECT_EQ(settings().getString("accountType"), "facebook");
 }
 
+// In China the chat login belongs to the phone's host: the dialog's button only closes it.
+TEST_F(MainMenu, TheChineseArchiveButtonClosesWithoutALogin) {
+  Global.resType = res_Location::res_Location_ch;
+  openMenu();
+  m_game.tap("btn_backup");
+  m_game.wait(1);
+  EXPECT_TRUE(m_game.showsText("微信登录"));
+  m_game.tap("ui_dialogPanel/btn1");
+  m_game.wait(1);
+  EXPECT_FALSE(m_game.isShown("ui_dialogPanel"));
+  EXPECT_TRUE(settings().getString("accountid").empty());
+}
+
 TEST_F(MainMenu, ThePromotionButtonIsEarnedByTimeOrProgress) {
   using std::chrono::days;
   struct Case {

@@ -153,6 +153,29 @@ TEST_F(AchievementTest, CatchingUpCreditsEachCampWithItsOwnDeedsStageByStage) {
   EXPECT_TRUE(AchieveUtils::isFirst && AchieveUtils::isFirstFinish);
 }
 
+TEST_F(AchievementTest, AGeneralsStageIsMetByScoreOneForAFullyTrainedGeneral) {
+  struct Case {
+    int target;
+    std::array<int, kSkillSlots> skills;
+    bool met;
+  };
+  const Case cases[] = {
+      {1, {1, 2, 3, 4, 5}, true},
+      {1, {1, 2, 3, 4, -1}, false},
+      {0, {1, 2, 3, 4, -1}, true},
+      {2, {1, 2, 3, 4, 5}, false},
+  };
+  for (const Case& c : cases) {
+    GameData.mAchievementData.clear();
+    GameData.mGeneralDatas.clear();
+    GameData.mGeneralDatas.add(1, {.skillidx = c.skills, .m_camp = 0});
+    PlayerData.m_Generals = {{1, OwnedGeneral(1)}};
+    addGroup("staff", kAxis, TYPE_BETTER_GENERAL, {c.target});
+    PlayerData.refreshAchievementData(TYPE_BETTER_GENERAL);
+    EXPECT_EQ(PlayerData.m_achieveDataAxis.begin()->second.m_curVal, c.met ? 1 : 0) << c.target;
+  }
+}
+
 TEST_F(AchievementTest, ProgressThatNoLongerFitsTheTableIsSkipped) {
   addGroup("empty", kBoth, TYPE_COLLECT_STARS, {});
   addGroup("overrun", kBoth, TYPE_COLLECT_STARS, {1});

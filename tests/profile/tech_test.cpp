@@ -154,6 +154,12 @@ TEST_F(TechLogicTest, TheLastTechOfASkillGivesTheKindsAndTheFirstTheValue) {
     m_enemy.levelTechs = {id};
     EXPECT_EQ(TechLogic::getIsHasSkill(&m_enemy, activeSkill_SanShe), id == 1);
   }
+
+  // Two rows are looked for as the ids 0 and 1, so a row at a higher id is out of reach.
+  GameData.mTechDatas.erase(0);
+  GameData.mTechDatas.add(5, {.m_Value = 4, .m_specialType = activeSkill_ZhenCha});
+  EXPECT_EQ(TechLogic::getSpecialTechVal(activeSkill_SanShe), 3);
+  EXPECT_EQ(TechLogic::getSpecialTechVal(activeSkill_ZhenCha), 0);
 }
 
 TEST_F(TechLogicTest, ABuffCountsOnceWhenAListedPieceIsInRange) {

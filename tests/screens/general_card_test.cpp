@@ -71,10 +71,11 @@ TEST_F(GeneralCardTest, UnboughtStoreOffersLeadTheListWhateverOrderItStartsIn) {
 
 TEST(PortraitCrop, StaysInsideThePicture) {
   const std::pair<Vec2, Rect> cases[] = {
-      {{400, 300}, {{75, 0}, {324, 300}}},
-      {{256, 256}, {{22, 0}, {234, 256}}},
-      {{200, 400}, {{0, 80}, {200, 320}}},
-      {{168, 400}, {{0, 0}, {168, 400}}},
+      {{400, 300}, {{75, 0}, {324, 300}}},  // wide: the sides go
+      {{256, 256}, {{22, 0}, {234, 256}}},  // cutting top and bottom would need more than there is
+      {{200, 400}, {{0, 80}, {200, 320}}},  // tall: top and bottom go
+      {{168, 400}, {{0, 0}, {168, 400}}},   // no wider than a cell
+      {{170, 204}, {{0, 0}, {170, 204}}},   // a cut of top and bottom that takes nothing
   };
   for (const auto& [picture, expected] : cases) {
     const Rect crop = centredCrop(picture, {168, 202});

@@ -100,8 +100,10 @@ TEST_F(ResearchTest, OneRunsAtATimeAndItsEndIsNoticedAnywhere) {
   EXPECT_TRUE(m_game.isShown("steel_helmets_1/flag"));
   EXPECT_FALSE(m_game.isShown("waiting"));
   EXPECT_EQ(infantryTechsCounted(), 2);
+  // The description stays, but the selection moves on to the first tech left to research.
+  EXPECT_EQ(m_game.label("des/name"), tech(3).m_name);
   startSelected();
-  EXPECT_TRUE(PlayerData.isTeachUnlocking(3, Camp::Camp_Axis)) << "the one that is described";
+  EXPECT_TRUE(PlayerData.isTeachUnlocking(2, Camp::Camp_Axis));
 }
 
 TEST_F(ResearchTest, AClosingPanelStartsNothing) {

@@ -217,5 +217,28 @@ TEST_F(Outside, TheDesktopHostStandsInForAndroidToo) {
   EXPECT_TRUE(Global.hasBought(8));
 }
 
+TEST_F(Outside, APurchaseWaitsForACameraThatTakesIt) {
+  restartOn(engine::Platform::Android);
+  androidMethd::Pauches(10, "", "", 1, 0);
+  androidMethd::Pauches(11, "", "", 1, 0);
+  // The loading scene's camera does not take purchases.
+  m_game.node("camera").destroy();
+  make(R"(<node name="loading"><Camera/></node>)");
+  m_game.step(5);
+  EXPECT_FALSE(Global.hasBought(10));
+
+  m_game.node("loading").destroy();
+  make(R"(<node name="camera"><Camera/><AudioSource/><MianCamera/></node>)");
+  // One a frame, so that the screens see each of them.
+  std::vector<int> granted;
+  for (int frame = 0; frame < 5; ++frame) {
+    m_game.step();
+    const int index = Global.m_curSuccessedBuyIdx;
+    if (index >= 0 && (granted.empty() || granted.back() != index)) granted.push_back(index);
+  }
+  EXPECT_THAT(granted, ElementsAre(10, 11));
+  EXPECT_EQ(PlayerData.m_troopDatas.size(), 2);
+}
+
 }  // namespace
 }  // namespace cvn

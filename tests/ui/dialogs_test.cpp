@@ -77,6 +77,20 @@ TEST_F(Dialogs, ANoticeMayOpenTheNextWithItsOwnAction) {
   EXPECT_EQ(m_ran, "second");
 }
 
+// The notices share one OK action, so the first OK pressed answers both and the other none.
+TEST_F(Dialogs, TwoOpenNoticesKeepBothActions) {
+  MsgDialog::inform("one", note("first "));
+  const MsgDialog& top = MsgDialog::inform("two", note("second"));
+  m_game.wait(0.5f);
+  const Vec2 ok = top.m_btnOk->node().position();
+  m_game.tapAt(ok);
+  m_game.wait(0.5f);
+  EXPECT_EQ(m_ran, "first second");
+  m_game.tapAt(ok);
+  m_game.waitUntilGone("ui_MsgDialog");
+  EXPECT_EQ(m_ran, "first second");
+}
+
 TEST_F(Dialogs, ASlotIsPaidForAtMostOnce) {
   const struct {
     int medals;

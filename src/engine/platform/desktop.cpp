@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/platform/renderer.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -47,6 +49,10 @@ Desktop::Desktop(const WindowOptions& options) : m_window(options) {
 
 Devices Desktop::with(Clock& clock, Random& random) {
   return {clock, random, m_window, m_fonts, m_speaker, m_web};
+}
+
+void Desktop::setIcon(std::string_view spritePath) {
+  if (const auto picture = Sprite::load(spritePath).picture()) m_window.setIcon(*picture);
 }
 
 void Desktop::run(Engine& engine) {

@@ -23,6 +23,9 @@ class Desktop {
   /// suspends it. The game also stands still, suspended, while the window is hidden.
   void run(Engine& engine);
 
+  /// Gives the window the picture at that resource path as its icon, once the files are open.
+  void setIcon(std::string_view spritePath);
+
  private:
   void sleepWhileHidden(Engine& engine);
 

@@ -16,17 +16,24 @@ glm::ivec2 pixelsFor(Vec2 size) {
   return glm::max(glm::ceil(size - 0.01f), 1.0f);
 }
 
+}  // namespace
+
+std::string framedSvg(std::string_view svg, const Rect& region, glm::ivec2 pixels) {
+  // Another root element frames the region and scales each axis by itself.
+  const Vec2 view = region.size();
+  return fmt::format(
+      R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", pixels.x,
+      pixels.y, region.min.x, region.min.y, view.x, view.y, svg.substr(svg.find('>')));
+}
+
+namespace {
+
 Bitmap drawSvg(const Picture& picture, const Rect& region, Vec2 scale) {
   const glm::ivec2 size = pixelsFor(region.size() * scale);
   const std::string svg = picture.svg();
   if (svg.empty()) return Bitmap(size);
 
-  // Another root element frames the region and scales each axis by itself.
-  const Vec2 view = Vec2(size) / scale;
-  const std::string framed = fmt::format(
-      R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{})", size.x,
-      size.y, region.min.x, region.min.y, view.x, view.y,
-      std::string_view(svg).substr(svg.find('>')));
+  const std::string framed = framedSvg(svg, {region.min, region.min + Vec2(size) / scale}, size);
   const Handle<SDL_RWops, SDL_RWclose> stream(
       SDL_RWFromConstMem(framed.data(), static_cast<int>(framed.size())));
   const Handle<SDL_Surface, SDL_FreeSurface> surface(IMG_LoadSVG_RW(stream.get()));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/platform/bitmap.h"
 #include "engine/render/draw_list.h"
@@ -20,6 +22,9 @@ struct Raster {
   /// From the bitmap's pixels to the item's space.
   Affine toItem() const { return Affine::of(corner / scale, 1.0f / scale); }
 };
+
+/// The picture's SVG text drawn anew so that `region` of its canvas fills that many pixels.
+std::string framedSvg(std::string_view svg, const Rect& region, glm::ivec2 pixels);
 
 /// In its own colours, for a picture; in the brush's, for a text. `scale` is positive.
 Raster rasterise(const DrawItem& item, Vec2 scale, SystemFonts& fonts);

@@ -4,10 +4,14 @@
 #include <utility>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/io/log.h"
+#include "engine/platform/handle.h"
 #include "engine/platform/presenter.h"
+#include "engine/platform/rasterise.h"
 #include "engine/platform/sdl_rect.h"
+#include "engine/render/picture.h"
 
 namespace engine {
 namespace {
@@ -101,6 +105,21 @@ void Window::create(const WindowOptions& options) {
 
 void Window::setResolution(glm::ivec2 pixels) {
   SDL_SetWindowSize(m_window.get(), pixels.x, pixels.y);
+}
+
+void Window::setIcon(const Picture& picture) {
+  const std::string drawing = picture.svg ? picture.svg() : std::string();
+  if (drawing.empty()) return;
+  const std::string svg =
+      framedSvg(drawing, {{0, 0}, picture.size}, glm::max(glm::ivec2(picture.size), 1));
+  const Handle<SDL_RWops, SDL_RWclose> stream(
+      SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+  const Handle<SDL_Surface, SDL_FreeSurface> surface(IMG_LoadSVG_RW(stream.get()));
+  if (!surface) {
+    logWarning("cannot draw the icon {}: {}", picture.name, IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(m_window.get(), surface.get());
 }
 
 void Window::openUrl(const std::string& url) {

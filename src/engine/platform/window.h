@@ -15,6 +15,8 @@ union SDL_Event;
 
 namespace engine {
 
+struct Picture;
+
 class Presenter;
 
 struct WindowOptions {
@@ -33,6 +35,8 @@ class Window final : public Screen {
   glm::ivec2 pixelSize() const override { return m_pixelSize; }
   void setResolution(glm::ivec2 pixels) override;
   void openUrl(const std::string& url) override;
+  /// What the desktop shows for the program, drawn from the picture at its own size.
+  void setIcon(const Picture& picture);
 
   /// Hands what the player has done to `input`, and opens the input method where it wants text.
   void pollEvents(Input& input);

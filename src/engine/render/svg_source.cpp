@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "engine/render/svg_dashes.h"
+
 namespace engine {
 namespace {
 
@@ -240,7 +242,7 @@ class SvgSource::Composer {
     const Scope scope(*this);
     declare(element, binding);
     if (isAmong(name, kShapes)) {
-      m_body += fmt::format("<{}{}/>", name, attributesOf(element));
+      m_body += shapeOf(element);
       return;
     }
     if (name != "g" && name != "svg" && name != "use") {
@@ -300,25 +302,75 @@ class SvgSource::Composer {
     return transform;
   }
 
+  using Attributes = std::map<std::string_view, std::string>;
+
   /// The element's attributes and style declarations, as plain attributes with final values.
   template <typename Names = std::array<std::string_view, 0>>
-  std::string attributesOf(Element element, const Names& omitted = {}) {
+  Attributes finalAttributesOf(Element element, const Names& omitted = {}) {
     std::map<std::string_view, std::string_view> given;
     for (const pugi::xml_attribute attribute : element.node.attributes()) {
       given[attribute.name()] = attribute.value();
     }
     forEachDeclaration(element.node, [&](auto name, auto value) { given[name] = value; });
 
-    std::string text;
+    Attributes attributes;
     for (const auto& [name, raw] : given) {
       if (name.starts_with("--") || name.starts_with("data-")) continue;
       if (isAmong(name, kSteering) || isAmong(name, omitted)) continue;
       std::string value = substitute(raw, element);
       if (name == "opacity") value = fadeBy(value, element);
       if (value.starts_with("url(")) value = paintFor(value, element);
-      text += fmt::format(R"( {}="{}")", name, value);
+      attributes[name] = std::move(value);
     }
+    return attributes;
+  }
+
+  template <typename Names = std::array<std::string_view, 0>>
+  std::string attributesOf(Element element, const Names& omitted = {}) {
+    return written(finalAttributesOf(element, omitted));
+  }
+
+  static std::string written(const Attributes& attributes) {
+    std::string text;
+    for (const auto& [name, value] : attributes) text += fmt::format(R"( {}="{}")", name, value);
     return text;
+  }
+
+  /// The rasteriser bends the last dash of a curve with measures left over from other lines, which
+  /// can streak across the picture, so a dashed stroke is written as its dashes.
+  std::string shapeOf(Element element) {
+    const std::string_view name = element.name();
+    Attributes attributes = finalAttributesOf(element);
+    const auto pattern = attributes.find("stroke-dasharray");
+    if (pattern == attributes.end() || trimmed(pattern->second) == "none") {
+      return fmt::format("<{}{}/>", name, written(attributes));
+    }
+    const auto attribute = [&](std::string_view key) -> std::string_view {
+      const auto found = attributes.find(key);
+      return found == attributes.end() ? std::string_view() : std::string_view(found->second);
+    };
+    const auto offset = numbersIn(attribute("stroke-dashoffset"));
+    const auto outline = outlineOf(name, attribute);
+    const auto dashes = outline ? dashesOf(*outline, numbersIn(pattern->second),
+                                           offset.empty() ? 0 : offset.front())
+                                : std::nullopt;
+    if (!dashes) return fmt::format("<{}{}/>", name, written(attributes));
+
+    attributes.erase("stroke-dasharray");
+    attributes.erase("stroke-dashoffset");
+    std::string text;
+    if (attribute("fill") != "none") {
+      Attributes filled = attributes;
+      filled["stroke"] = "none";
+      text += fmt::format("<{}{}/>", name, written(filled));
+    }
+    for (const std::string_view shaping : {"d", "x", "y", "width", "height", "rx", "ry", "r", "cx",
+                                           "cy", "x1", "y1", "x2", "y2", "points"}) {
+      attributes.erase(shaping);
+    }
+    attributes["d"] = *dashes;
+    attributes["fill"] = "none";
+    return text + fmt::format("<path{}/>", written(attributes));
   }
 
   /// The rasteriser lets an inner opacity replace an outer one, so the product is written out.

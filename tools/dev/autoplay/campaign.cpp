@@ -20,11 +20,26 @@ constexpr int kMostAttempts = 4;
 constexpr int kMostInterruptions = 60;
 constexpr float kGlanceSeconds = 0.7f;
 
+/// Drags the map as a player would, until the mission's item stands near the middle of the screen.
+void bringIntoView(Harness& game, const std::string& item) {
+  constexpr int kMostDrags = 6;
+  constexpr float kNearEnough = 60;
+  const engine::Vec2 middle = engine::Vec2(engine::screenSize()) / 2.0f;
+  for (int drag = 0; drag < kMostDrags; ++drag) {
+    const engine::Vec2 away = middle - game.pointOf(item);
+    if (glm::length(away) < kNearEnough) return;
+    // Less than a screen at a time, so that the finger stays on the map.
+    const engine::Vec2 step = glm::clamp(away, -middle, middle) * 0.8f;
+    game.drag(middle - step / 2.0f, middle + step / 2.0f);
+    game.wait(kGlanceSeconds);
+  }
+}
+
 /// Declines whatever offers, notices and cut-scenes come first, and then taps the widget.
 void tapPastInterruptions(Harness& game, const std::string& path) {
   for (int count = 0; count < kMostInterruptions; ++count) {
     game.wait(kGlanceSeconds);
-    if (path.starts_with("missionItem") && game.isShown(path)) game.scrollTo(path);
+    if (path.starts_with("missionItem") && game.isShown(path)) bringIntoView(game, path);
     if (game.canTap(path)) return game.tap(path);
 
     // The first victory insists that its gift of a troop be taken.
@@ -54,9 +69,20 @@ std::vector<const LevelData*> missionsOf(Camp camp) {
   return missions;
 }
 
+/// The map takes no taps until it has slid into place, so a tap that came too early is repeated.
+void openBriefing(Harness& game, const LevelData& level) {
+  const std::string item = fmt::format("missionItem{}", level.mId + 1);
+  for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+    tapPastInterruptions(game, item);
+    game.wait(kGlanceSeconds);
+    if (game.isShown("briefing")) return;
+  }
+  throw Failure("the briefing of " + level.mPrefab + " does not open");
+}
+
 BattleReport playMission(Harness& game, const LevelData& level) {
   spendWinnings();
-  tapPastInterruptions(game, fmt::format("missionItem{}", level.mId + 1));
+  openBriefing(game, level);
   tapPastInterruptions(game, "start");
   // Setting out without troops asks for a second thought.
   if (game.isShown("warning")) game.tap("start");

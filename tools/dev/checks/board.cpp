@@ -26,7 +26,7 @@ void checkCinemas(ContentCheck& check) {
 /// A battlefield that has been drawn has a mission for each row that names it.
 void checkMissions(ContentCheck& check, Camp camp) {
   for (const auto& [id, level] : GameData.levelsOf(camp)) {
-    if (!engine::resources().exists(mapResource(level.mPrefab) + ".xml")) continue;
+    check.files({mapResource(level.mPrefab) + ".xml"});
     for (int mode = 0; mode < kDifficultyCount; ++mode) {
       check.files({BoardLogic::levelResource(
           BoardLogic::levelFileName(level.mPrefab, static_cast<game_DiffcultMode>(mode), camp))});

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "app/modules.h"
 #include "core/game_data.h"
 #include "tools/dev/content_check.h"
 
@@ -46,7 +47,7 @@ const ContentRule kRule([](ContentCheck& check) {
   check.templates({"Prefabs/uiPrefab/ui_MainView"});
   check.children("Prefabs/uiPrefab/ui_npcPanel", {"Canvas/txtBg/btn1/reward"});
   check.skeleton("skeletons/ui/start_caption", {"animation"});
-  check.sprites({"texture/UI/ui_btn3", "texture/UI/ui_btn4"});
+  check.sprites({kIcon, "texture/UI/ui_btn3", "texture/UI/ui_btn4"});
   check.sounds({"bgm_logo"});
   check.messages({"key_trs_skip", "key_trs_newplayer", "key_trs_welcome", "key_trs_Archive",
                   "key_trs_baoucun"});

@@ -19,6 +19,10 @@ void checkCloseUp(ContentCheck& check) {
   // Each type once as the unit and as the ground reaches every stage.
   for (const auto& [id, type] : GameData.mPiecesData) {
     check.children(zhandouView::stageFor(type, &type), {"showDamage"});
+    for (const Theatre theatre :
+         {Theatre::Summer, Theatre::Autumn, Theatre::Snow, Theatre::Desert}) {
+      check.sprites({zhandouView::sceneryFor(type, &type, theatre)});
+    }
   }
   check.skeleton("skeletons/effects/hurtEft", {"hurt", "hurt1"});
   check.sprites({"texture/UI/battle/vs_bg1", "texture/UI/battle/vs_bg2"});

@@ -33,7 +33,10 @@ const ContentRule kRule([](ContentCheck& check) {
     check.sounds(given({piece.m_atkAudio, piece.m_bombAudio, piece.m_moveAudio}));
   }
   for (const cvn::Camp camp : {cvn::Camp::Camp_Axis, cvn::Camp::Camp_Allies}) {
-    for (const auto& [id, level] : cvn::GameData.levelsOf(camp)) check.sounds({level.mMusic});
+    for (const auto& [id, level] : cvn::GameData.levelsOf(camp)) {
+      check.sounds({level.mMusic});
+      check.sprites({level.mIcon});
+    }
   }
   checkGenerals(check);
   for (const auto& [id, tech] : cvn::GameData.mTechDatas) check.sprites({tech.m_icon});

@@ -90,13 +90,16 @@ GalleryEntry sampler(cvn::Theatre theatre) {
 }
 
 void showStages(Harness&) {
-  constexpr int kColumns = 4;
+  constexpr int kColumns = 5;
   constexpr Vec2 kStep{5.7f, -4.1f};
+  const std::vector<std::string> paths = engine::resources().list("texture/stages", ".svg");
+  const int rows = (static_cast<int>(paths.size()) + kColumns - 1) / kColumns;
   auto& camera = engine::scene().create("camera").add<engine::Camera>();
-  camera.node().setPosition(kStep * Vec2(1.5f, 1));
-  camera.orthographicSize = 6.45f;
+  camera.node().setPosition(
+      kStep * Vec2(static_cast<float>(kColumns - 1) / 2, static_cast<float>(rows - 1) / 2));
+  camera.orthographicSize = -kStep.y * static_cast<float>(rows) / 2 + 0.3f;
   int shown = 0;
-  for (const std::string& path : engine::resources().list("texture/stages", ".svg")) {
+  for (const std::string& path : paths) {
     engine::Node& node = engine::scene().create("stage");
     node.setPosition(kStep * Vec2(shown % kColumns, shown / kColumns));
     node.add<engine::SpriteRenderer>().sprite = engine::Sprite::load(path);

@@ -104,7 +104,7 @@ void showDetail(Harness& game) {
 const GalleryEntries kEntries = {
     closeUp("field_and_forest", {"medium_tank_1", 10, 5}, {"infantry_1", 8, 4}, 1.66f),
     closeUp("road_and_village", {"infantry_1", 7, 7}, {"armoured_car_1", 16, 11}, 2.45f),
-    closeUp("mountains_and_river", {"infantry_gun_1", 5, 12}, {"light_tank_1", 11, 5}, 3.1f),
+    closeUp("mountains_and_river", {"infantry_gun_1", 5, 12}, {"infantry_2", 11, 5}, 3.1f),
     closeUp("town", {"assault_1", 2, 6}, {"infantry_1", 20, 7}, 1.5f),
     closeUp("sky_and_sea", {"bomber_1", 16, 12}, {"destroyer", 19, 12}, 1.7f),
     {"result_victory", showVictory, 2},
