@@ -91,6 +91,10 @@ constexpr std::array<std::string_view, 5> kAutumnScenery{"pingdi", "senlin", "go
                                                          "heliu"};
 constexpr std::array<std::string_view, 7> kSnowyScenery{
     "pingdi", "senlin", "gonglu", "cunzhuang", "chengzhen", "shandi", "heliu"};
+/// In the desert every stage of land is drawn anew: palms for woods, mud brick and whitewash for
+/// houses, tracks, wadis and red rock. Open ground is the sand of the dunes.
+constexpr std::array<std::string_view, 6> kDesertScenery{"senlin",    "gonglu", "cunzhuang",
+                                                         "chengzhen", "shandi", "heliu"};
 
 bool isAmong(std::string_view scenery, std::span<const std::string_view> list) {
   return std::ranges::find(list, scenery) != list.end();
@@ -163,6 +167,7 @@ std::string zhandouView::sceneryFor(const piecesData& unit, const piecesData* gr
   std::string picture = "texture/stages/" + std::string(scenery);
   if (theatre == Theatre::Snow && isAmong(scenery, kSnowyScenery)) return picture + "_snow";
   if (theatre == Theatre::Autumn && isAmong(scenery, kAutumnScenery)) return picture + "_autumn";
+  if (theatre == Theatre::Desert && isAmong(scenery, kDesertScenery)) return picture + "_desert";
   return picture;
 }
 

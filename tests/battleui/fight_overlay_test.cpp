@@ -113,7 +113,7 @@ TEST_F(FightOverlayTest, TheStagesShowTheSeasonOfTheBattlefield) {
       {{"summer", "pingdi", "senlin"},
        {"autumn", "pingdi_autumn", "senlin_autumn"},
        {"snow", "pingdi_snow", "senlin_snow"},
-       {"desert", "huangmo", "senlin"}}};
+       {"desert", "huangmo", "senlin_desert"}}};
   for (const auto& [theatre, open, forest] : cases) {
     SCOPED_TRACE(theatre);
     if (m_lens) m_lens->node().destroyNow();
