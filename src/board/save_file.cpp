@@ -190,6 +190,7 @@ bool BoardLogic::loadDataFromFile() {
   }
   if (commitArmy()) PlayerData.saveToFile();
   isfirstTrunInLoadFile = true;
+  engine::logInfo("Continuing round {} from {}", m_trunData.m_RoundCount, path);
   return true;
 }
 

@@ -162,6 +162,11 @@ const std::map<std::string_view, void (*)(Line&)> kCommands = {
 
     {"expect", expectLabel},
     {"print", [](Line& line) { line.output = line.game.label(line.word()); }},
+    {"where",
+     [](Line& line) {
+       const engine::Vec2 point = line.point();
+       line.output = fmt::format("{},{}", point.x, point.y);
+     }},
     {"tree", [](Line& line) { line.output = line.game.tree(line.atEnd() ? "" : line.word()); }},
     {"size", [](Line& line) { line.game.resize(parseWindowSize(line.word())); }},
     {"screenshot", [](Line& line) { line.game.screenshot(line.word()); }},
