@@ -17,6 +17,14 @@ namespace {
 
 using namespace cvn;
 
+#ifdef __SANITIZE_ADDRESS__
+// Freed memory waits in a quarantine, so the size grows until that is full; leaks are told apart
+// at exit instead.
+constexpr bool kSizeTells = false;
+#else
+constexpr bool kSizeTells = true;
+#endif
+
 /// The resident size of this process, in KiB.
 long residentKiB() {
   std::ifstream statm("/proc/self/statm");
@@ -68,7 +76,7 @@ class Soak final : public Verb {
     }
     const long growth = last - first;
     fmt::print("grew by {} KiB from the first reading to the last\n", growth);
-    return m_allMaps || growth <= m_mostGrowthKiB;
+    return m_allMaps || !kSizeTells || growth <= m_mostGrowthKiB;
   }
 
  private:
