@@ -268,7 +268,10 @@ int findWayOut(Harness& game) {
   };
   int lessonTaps = 0;
   for (int presses = 0; presses <= kMostPressesOut; ++presses) {
-    const bool isLesson = Global.m_isInTeach && Global.mBoardLogic;
+    // The tutorial and the lessons of later battles cannot be paused while they teach.
+    const bool isLesson =
+        Global.mBoardLogic && (Global.m_isInTeach || game.isShown("ui_teachTextPanel") ||
+                               game.isShown("ui_teachHand") || game.isShown("game_teach_hand"));
     // Lessons veil everything but what they point at, so a player follows them.
     const auto lesson = [&] {
       auto target = guideTarget(game);
