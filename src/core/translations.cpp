@@ -31,11 +31,11 @@ constexpr RankTitles junxianMingchen_de{
     "Brigadegeneral",   "Generalmajor",    "Generalleutnant", "General", "Marschall"};
 
 constexpr std::array<const char*, 42> m_TroopNames_en{
-    "abel",    "albert", "alfie",  "archie", "arthur",  "barney", "basil",  "bertie", "caleb",
-    "cecil",   "clyde",  "dennis", "duncan", "edgar",   "edwin",  "ernest", "felix",  "fergus",
-    "floyd",   "gordon", "harold", "hector", "hugh",    "ivor",   "jasper", "leo",    "lionel",
-    "martin",  "miles",  "ned",    "noel",   "oscar",   "percy",  "ralph",  "rufus",  "silas",
-    "stanley", "toby",   "victor", "walter", "wilfred", "zeke"};
+    "Abel",    "Albert", "Alfie",  "Archie", "Arthur",  "Barney", "Basil",  "Bertie", "Caleb",
+    "Cecil",   "Clyde",  "Dennis", "Duncan", "Edgar",   "Edwin",  "Ernest", "Felix",  "Fergus",
+    "Floyd",   "Gordon", "Harold", "Hector", "Hugh",    "Ivor",   "Jasper", "Leo",    "Lionel",
+    "Martin",  "Miles",  "Ned",    "Noel",   "Oscar",   "Percy",  "Ralph",  "Rufus",  "Silas",
+    "Stanley", "Toby",   "Victor", "Walter", "Wilfred", "Zeke"};
 constexpr std::array<const char*, 35> m_TroopNames_ch{
     "阿尔伯特", "安东",   "奥托",     "保罗",   "鲍里斯", "彼得",   "布鲁诺", "丹尼斯",   "邓肯",
     "埃德加",   "埃米尔", "菲利克斯", "弗兰克", "戈登",   "哈罗德", "汉斯",   "赫克托",   "亨利",

@@ -13,9 +13,9 @@ namespace {
 
 using ModeNames = std::array<const char*, kDifficultyCount>;
 
-constexpr ModeNames kModes{"Normal Mission ", "Hard Mission ", "General Mission "};
-constexpr ModeNames kChineseTroopModes{"普通模式 关卡:", "困难模式 关卡:", "将领模式  关卡:"};
-constexpr ModeNames kChineseLeaderModes{"普通模式-关卡 ", "困难模式-关卡 ", "将军模式-关卡 "};
+constexpr ModeNames kModes{"Easy Mission ", "Normal Mission ", "Hard Mission "};
+constexpr ModeNames kChineseTroopModes{"简单模式 关卡:", "普通模式 关卡:", "困难模式 关卡:"};
+constexpr ModeNames kChineseLeaderModes{"简单模式-关卡 ", "普通模式-关卡 ", "困难模式-关卡 "};
 
 std::string modeLabel(int mode, const ModeNames& chinese) {
   const ModeNames& names = Global.isChinese() ? chinese : kModes;

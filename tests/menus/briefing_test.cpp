@@ -194,7 +194,7 @@ TEST_F(Briefing, TheListOffersEachTroopAsItsStateAllows) {
   m_game.wait(1);
   EXPECT_EQ(findNodes("troop_row").size(), 3U);
   EXPECT_EQ(m_game.label("troop_row[0]/Button"), tr("key_repair"));
-  EXPECT_TRUE(m_game.showsText("Hard Mission 7-1"));
+  EXPECT_TRUE(m_game.showsText("Normal Mission 7-1"));
   EXPECT_FALSE(m_game.isShown("troop_row[1]/Button"));
 
   const Vec2 falcon = m_game.pointOf("troop_row[2]/Button");
@@ -233,7 +233,7 @@ TEST_F(Briefing, TheLessonLeadsFromATroopToTheLeaderAndEndsThere) {
   m_game.tap("troop/leader");
 
   EXPECT_FALSE(m_game.isShown("teachPanel"));
-  EXPECT_EQ(m_game.label("leader_row/useinfo"), "Normal Mission 2");
+  EXPECT_EQ(m_game.label("leader_row/useinfo"), "Easy Mission 2");
   PlayerData.loadFromFile();
   EXPECT_TRUE(PlayerData.m_isteachAddTroop);
 }

@@ -205,7 +205,7 @@ TEST_F(TroopsTest, ACommittedTroopCannotBeChangedAndEachSelectionShowsItsOwnStat
   EXPECT_TRUE(detail("Image").isActive());
 
   m_game.tap(cell(1));
-  EXPECT_EQ(detailText("usinginfo"), "In Combat:Hard Mission 5");
+  EXPECT_EQ(detailText("usinginfo"), "In Combat:Normal Mission 5");
   EXPECT_FALSE(detail("Image").isActive());
   for (const char* button : {"attr_bg/upgrade", "supply_1", "attr_bg/Button", "changeflag"}) {
     EXPECT_FALSE(m_game.canTap(button)) << button;
@@ -213,7 +213,7 @@ TEST_F(TroopsTest, ACommittedTroopCannotBeChangedAndEachSelectionShowsItsOwnStat
 
   // Neither its unit type nor its level is in the tables.
   m_game.tap(cell(2));
-  EXPECT_EQ(detailText("usinginfo"), "In Combat:Hard Mission ");
+  EXPECT_EQ(detailText("usinginfo"), "In Combat:Normal Mission ");
   EXPECT_EQ(detailText("unitName"), "");
 
   m_game.tap(cell(0));
