@@ -3,6 +3,7 @@
 #include "services/adverts.h"
 #include "services/gift_dialog.h"
 #include "tests/menus/menu_fixture.h"
+#include "tools/dev/monkey.h"
 #include "ui/ui_manager.h"
 
 namespace cvn {
@@ -56,6 +57,20 @@ TEST_F(CampaignMap, TheFirstVisitZoomsInAndPointsAtTheFirstMission) {
   EXPECT_GT(m_game.node("missionItem1").localScale().x, 1);
   openBriefing(m_game, 0);
   EXPECT_FALSE(m_game.isShown("teachPanel"));
+}
+
+// The hand over the first mission does not veil the map, so a panel may open over it.
+TEST_F(CampaignMap, TheWayOutClosesAPanelOverThePointedMissionFirst) {
+  for (const char* button : {"btn_social", "btn_task"}) {
+    UIManager::next_PrefabView = ui_view::ui_view_mission;
+    m_game.loadScene("SceneUI");
+    m_game.wait(4);
+    m_game.tap(button);
+    m_game.wait(1);
+    ASSERT_FALSE(isHome(m_game)) << button;
+    EXPECT_NO_THROW(findWayOut(m_game)) << button;
+    EXPECT_TRUE(m_game.isShown("teachPanel"));
+  }
 }
 
 TEST_F(CampaignMap, AWonCampaignEndsInTheComingSoonItem) {

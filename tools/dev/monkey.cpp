@@ -99,11 +99,16 @@ Node* declineButton() {
   return nullptr;
 }
 
-/// Where a lesson of the menus points, through the hole that it leaves in its veil.
+/// Where a lesson of the menus points, through the hole that it leaves in its veil. A panel or a
+/// dialog that another screen opened over the hole is closed first, as a player would.
 std::optional<Vec2> guideTarget(const Harness& game) {
   for (const Node* hole : findNodes("teachPanel/clip")) {
-    if (hole->parent()->get<GuidView>() && !engine::tween::isTweening(*hole))
-      return game.pointOf(*hole);
+    if (!hole->parent()->get<GuidView>() || engine::tween::isTweening(*hole)) continue;
+    const Vec2 point = game.pointOf(*hole);
+    const engine::Graphic* hit = engine::graphicAt(point);
+    const auto* canvas = hole->getInParents<engine::Canvas>();
+    if (hit && canvas && !hit->node().isWithin(canvas->node())) continue;
+    return point;
   }
   return std::nullopt;
 }
