@@ -52,7 +52,12 @@ Devices Desktop::with(Clock& clock, Random& random) {
 }
 
 void Desktop::setIcon(std::string_view spritePath) {
-  if (const auto picture = Sprite::load(spritePath).picture()) m_window.setIcon(*picture);
+  m_icon = spritePath;
+}
+
+void Desktop::showIcon() {
+  if (const auto picture = Sprite::load(m_icon).picture()) m_window.setIcon(*picture);
+  m_icon.clear();
 }
 
 void Desktop::run(Engine& engine) {
@@ -68,6 +73,8 @@ void Desktop::run(Engine& engine) {
     for (int i = 0; i < steps && !engine.quitRequested(); ++i) engine.step();
     const Rect changed = renderer.update();
     m_window.show(renderer.blits(), changed);
+    // The icon is a detailed drawing, and the first frame need not wait for it.
+    if (!m_icon.empty()) showIcon();
     m_speaker.flush();
   }
   if (!m_window.isHidden()) engine.suspend();
