@@ -37,5 +37,8 @@ void stretch(const Bitmap& source, const Rect& from, Bitmap& target, const Rect&
 
 /// A rectangle around all pixels in which the two drawings can differ.
 Rect changedArea(std::span<const Blit> before, std::span<const Blit> after);
+/// Rectangles that together cover all pixels in which the two drawings can differ: one around each
+/// group of changes that lie close together, or one around all when there are many groups.
+std::vector<Rect> changedParts(std::span<const Blit> before, std::span<const Blit> after);
 
 }  // namespace engine

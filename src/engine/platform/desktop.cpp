@@ -71,8 +71,8 @@ void Desktop::run(Engine& engine) {
       continue;
     }
     for (int i = 0; i < steps && !engine.quitRequested(); ++i) engine.step();
-    const Rect changed = renderer.update();
-    m_window.show(renderer.blits(), changed);
+    renderer.update();
+    m_window.show(renderer.blits(), renderer.changedParts());
     // The icon is a detailed drawing, and the first frame need not wait for it.
     if (!m_icon.empty()) showIcon();
     m_speaker.flush();

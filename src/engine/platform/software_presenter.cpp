@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 
@@ -15,19 +16,24 @@ class SoftwarePresenter final : public Presenter {
 
   glm::ivec2 pixelSize() const override { return {surface().w, surface().h}; }
 
-  void present(std::span<const Blit> blits, const Rect& changed) override {
+  void present(std::span<const Blit> blits, std::span<const Rect> changed) override {
     const bool resized = m_frame.size != pixelSize();
     if (resized) m_frame = Bitmap(pixelSize());
-    const Rect area = resized ? m_frame.bounds() : changed.intersection(m_frame.bounds());
-    if (area.empty()) return;
-    composite(blits, area, m_frame);
+    const Rect whole = m_frame.bounds();
+    std::vector<SDL_Rect> parts;
+    for (const Rect& part : resized ? std::span(&whole, 1) : changed) {
+      const Rect area = part.intersection(whole);
+      if (area.empty()) continue;
+      composite(blits, area, m_frame);
+      parts.push_back(toSdl(area));
+    }
+    if (parts.empty()) return;
 
     const Handle<SDL_Surface, SDL_FreeSurface> frame(
         SDL_CreateRGBSurfaceWithFormatFrom(m_frame.pixels.data(), m_frame.size.x, m_frame.size.y,
                                            32, m_frame.size.x * 4, SDL_PIXELFORMAT_RGB888));
-    SDL_Rect part = toSdl(area);
-    SDL_BlitSurface(frame.get(), &part, &surface(), &part);
-    SDL_UpdateWindowSurfaceRects(&m_window, &part, 1);
+    for (SDL_Rect& part : parts) SDL_BlitSurface(frame.get(), &part, &surface(), &part);
+    SDL_UpdateWindowSurfaceRects(&m_window, parts.data(), static_cast<int>(parts.size()));
   }
 
  private:
