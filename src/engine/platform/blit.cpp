@@ -105,8 +105,14 @@ Rect grown(const Rect& rect) {
 }
 
 void composite(std::span<const Blit> blits, const Rect& limit, Bitmap& target) {
-  const PixmanImage image = imageOf(target, false);
-  const Rect inside = limit.intersection(target.bounds());
+  composite(blits, limit, target.size, target.pixels.data(),
+            target.size.x * static_cast<int>(sizeof(Pixel)));
+}
+
+void composite(std::span<const Blit> blits, const Rect& limit, glm::ivec2 size, Pixel* pixels,
+               int pitch) {
+  const PixmanImage image(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y, pixels, pitch));
+  const Rect inside = limit.intersection({{0, 0}, size});
   // Whatever lies under a backdrop is not drawn.
   std::size_t first = blits.size();
   while (first > 0 && !hides(blits[--first], inside)) {

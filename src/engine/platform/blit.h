@@ -32,6 +32,9 @@ Rect grown(const Rect& rect);
 
 /// Draws on the processor, and only inside `limit`.
 void composite(std::span<const Blit> blits, const Rect& limit, Bitmap& target);
+/// The same, into pixels that another owns, whose rows begin `pitch` bytes apart.
+void composite(std::span<const Blit> blits, const Rect& limit, glm::ivec2 size, Pixel* pixels,
+               int pitch);
 /// Blends the part `from` of `source` over the part `to` of `target`; both are in whole pixels.
 void stretch(const Bitmap& source, const Rect& from, Bitmap& target, const Rect& to);
 
