@@ -78,6 +78,28 @@ TEST_F(DrawingTest, OnlyWhatChangesInSightIsDrawnAgain) {
   EXPECT_EQ(m_renderer.update(), (Rect{{530, 220}, {630, 320}}));
 }
 
+TEST_F(DrawingTest, ChangesFarApartAreRedrawnAsSeparatePartsAndNearOnesAsOne) {
+  // Each sprite is a square of 100 pixels; the window's middle is at 480,270.
+  std::vector<Node*> sprites;
+  for (const float x : {-4.f, -2.9f, 3.f}) {
+    sprites.push_back(&sprite(fmt::format(R"(at="{},0")", x), R"(sprite="white")"));
+  }
+  m_renderer.update();
+
+  for (Node* node : sprites) node->setLocalY(0.01f);
+  EXPECT_EQ(m_renderer.update(), (Rect{{30, 219}, {830, 320}}));
+  EXPECT_THAT(
+      m_renderer.changedParts(),
+      testing::UnorderedElementsAre(Rect{{30, 219}, {240, 320}}, Rect{{730, 219}, {830, 320}}));
+
+  // So many apart that a pass for each would cost more than one around them all.
+  for (int i = 0; i < 20; ++i) {
+    sprite(fmt::format(R"(at="{},{}" scale="0.1")", i % 5 * 2 - 4, i / 5 - 2), R"(sprite="white")");
+  }
+  EXPECT_EQ(m_renderer.update(), (Rect{{75, 165}, {885, 475}}));
+  EXPECT_THAT(m_renderer.changedParts(), testing::ElementsAre(Rect{{75, 165}, {885, 475}}));
+}
+
 TEST_F(DrawingTest, AGrowingSpriteIsRasterisedAFewTimesAndEndsPixelForPixel) {
   Node& node = sprite(R"(scale="0.2")", R"(sprite="quarters")");
   tween::scale(node, 1.23f, 1).ease(Ease::Linear);

@@ -105,8 +105,14 @@ Rect grown(const Rect& rect) {
 }
 
 void composite(std::span<const Blit> blits, const Rect& limit, Bitmap& target) {
-  const PixmanImage image = imageOf(target, false);
-  const Rect inside = limit.intersection(target.bounds());
+  composite(blits, limit, target.size, target.pixels.data(),
+            target.size.x * static_cast<int>(sizeof(Pixel)));
+}
+
+void composite(std::span<const Blit> blits, const Rect& limit, glm::ivec2 size, Pixel* pixels,
+               int pitch) {
+  const PixmanImage image(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y, pixels, pitch));
+  const Rect inside = limit.intersection({{0, 0}, size});
   // Whatever lies under a backdrop is not drawn.
   std::size_t first = blits.size();
   while (first > 0 && !hides(blits[--first], inside)) {
@@ -131,21 +137,53 @@ void stretch(const Bitmap& source, const Rect& from, Bitmap& target, const Rect&
   drawBitmap(crop(source, from), blit, to, imageOf(target, false).get());
 }
 
-Rect changedArea(std::span<const Blit> before, std::span<const Blit> after) {
+namespace {
+
+/// Calls `visit(area)` for each blit that is not the same in both drawings.
+void forEachChange(std::span<const Blit> before, std::span<const Blit> after, const auto& visit) {
   while (!before.empty() && !after.empty() && before.back() == after.back()) {
     before = before.first(before.size() - 1);
     after = after.first(after.size() - 1);
   }
-  Rect changed;
-  const auto include = [&](std::span<const Blit> blits, std::size_t i) {
-    if (i < blits.size()) changed = changed.empty() ? blits[i].area : changed.united(blits[i].area);
-  };
   for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
     if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
-    include(before, i);
-    include(after, i);
+    if (i < before.size() && !before[i].area.empty()) visit(before[i].area);
+    if (i < after.size() && !after[i].area.empty()) visit(after[i].area);
   }
+}
+
+}  // namespace
+
+Rect changedArea(std::span<const Blit> before, std::span<const Blit> after) {
+  Rect changed;
+  forEachChange(before, after,
+                [&](const Rect& area) { changed = changed.empty() ? area : changed.united(area); });
   return changed;
+}
+
+std::vector<Rect> changedParts(std::span<const Blit> before, std::span<const Blit> after) {
+  // Changes nearer than this share a part, since each part costs a pass over all blits.
+  constexpr float kJoiningGap = 16;
+  constexpr std::size_t kMostParts = 16;
+  std::vector<Rect> parts;
+  Rect all;
+  forEachChange(before, after, [&](Rect area) {
+    all = all.empty() ? area : all.united(area);
+    if (parts.size() > kMostParts) return;
+    for (bool joined = true; joined;) {
+      const Rect reach{area.min - kJoiningGap, area.max + kJoiningGap};
+      const auto near = std::ranges::find_if(
+          parts, [&](const Rect& part) { return !part.intersection(reach).empty(); });
+      joined = near != parts.end();
+      if (joined) {
+        area = area.united(*near);
+        parts.erase(near);
+      }
+    }
+    parts.push_back(area);
+  });
+  if (parts.size() > kMostParts) return {all};
+  return parts;
 }
 
 }  // namespace engine

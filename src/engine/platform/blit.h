@@ -32,10 +32,16 @@ Rect grown(const Rect& rect);
 
 /// Draws on the processor, and only inside `limit`.
 void composite(std::span<const Blit> blits, const Rect& limit, Bitmap& target);
+/// The same, into pixels that another owns, whose rows begin `pitch` bytes apart.
+void composite(std::span<const Blit> blits, const Rect& limit, glm::ivec2 size, Pixel* pixels,
+               int pitch);
 /// Blends the part `from` of `source` over the part `to` of `target`; both are in whole pixels.
 void stretch(const Bitmap& source, const Rect& from, Bitmap& target, const Rect& to);
 
 /// A rectangle around all pixels in which the two drawings can differ.
 Rect changedArea(std::span<const Blit> before, std::span<const Blit> after);
+/// Rectangles that together cover all pixels in which the two drawings can differ: one around each
+/// group of changes that lie close together, or one around all when there are many groups.
+std::vector<Rect> changedParts(std::span<const Blit> before, std::span<const Blit> after);
 
 }  // namespace engine

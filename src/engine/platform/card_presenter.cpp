@@ -50,7 +50,7 @@ class CardPresenter final : public Presenter {
     return size;
   }
 
-  void present(std::span<const Blit> blits, const Rect& /*changed*/) override {
+  void present(std::span<const Blit> blits, std::span<const Rect> /*changed*/) override {
     SDL_RenderClear(m_renderer.get());
     for (const Blit& blit : blits) {
       if (blit.bitmap) {

@@ -52,7 +52,12 @@ Devices Desktop::with(Clock& clock, Random& random) {
 }
 
 void Desktop::setIcon(std::string_view spritePath) {
-  if (const auto picture = Sprite::load(spritePath).picture()) m_window.setIcon(*picture);
+  m_icon = spritePath;
+}
+
+void Desktop::showIcon() {
+  if (const auto picture = Sprite::load(m_icon).picture()) m_window.setIcon(*picture);
+  m_icon.clear();
 }
 
 void Desktop::run(Engine& engine) {
@@ -66,8 +71,10 @@ void Desktop::run(Engine& engine) {
       continue;
     }
     for (int i = 0; i < steps && !engine.quitRequested(); ++i) engine.step();
-    const Rect changed = renderer.update();
-    m_window.show(renderer.blits(), changed);
+    renderer.update();
+    m_window.show(renderer.blits(), renderer.changedParts());
+    // The icon is a detailed drawing, and the first frame need not wait for it.
+    if (!m_icon.empty()) showIcon();
     m_speaker.flush();
   }
   if (!m_window.isHidden()) engine.suspend();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -23,16 +24,19 @@ class Desktop {
   /// suspends it. The game also stands still, suspended, while the window is hidden.
   void run(Engine& engine);
 
-  /// Gives the window the picture at that resource path as its icon, once the files are open.
+  /// Gives the window the picture at that resource path as its icon, after the first frame.
   void setIcon(std::string_view spritePath);
 
  private:
   void sleepWhileHidden(Engine& engine);
+  void showIcon();
 
   SystemFonts m_fonts;
   Window m_window;
   MixerSpeaker m_speaker;
   CurlTransport m_web;
+  /// The resource path of the icon that is yet to be drawn.
+  std::string m_icon;
 };
 
 /// The language that the user's environment asks for.

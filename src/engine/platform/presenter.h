@@ -14,8 +14,8 @@ class Presenter {
   virtual ~Presenter() = default;
 
   virtual glm::ivec2 pixelSize() const = 0;
-  /// Outside `changed`, the window may be left as the last frame made it.
-  virtual void present(std::span<const Blit> blits, const Rect& changed) = 0;
+  /// Outside the `changed` rectangles, the window may be left as the last frame made it.
+  virtual void present(std::span<const Blit> blits, std::span<const Rect> changed) = 0;
 };
 
 /// Null when there is no graphics card to draw with.

@@ -73,7 +73,10 @@ Bitmap drawShrunk(std::vector<Blit> blits, Vec2 fullSize, glm::ivec2 size) {
 
 Rect Renderer::update(RasterCache::Effort effort) {
   collectFrame(m_nextList);
-  if (m_nextList == m_list && !m_cache.usedStandIns()) return {};
+  if (m_nextList == m_list && !m_cache.usedStandIns()) {
+    m_changedParts.clear();
+    return {};
+  }
   std::swap(m_list, m_nextList);
   m_blits.swap(m_lastBlits);
 
@@ -94,7 +97,15 @@ Rect Renderer::update(RasterCache::Effort effort) {
 
   const auto windowBytes = static_cast<std::size_t>(m_list.size.x * m_list.size.y) * sizeof(Pixel);
   m_cache.endFrame(std::max(kLeastCacheBytes, kCachedWindows * windowBytes));
-  return changedArea(m_lastBlits, m_blits).intersection({{0, 0}, m_list.size});
+  const Rect window{{0, 0}, m_list.size};
+  m_changedParts = engine::changedParts(m_lastBlits, m_blits);
+  Rect changed;
+  for (Rect& part : m_changedParts) {
+    part = part.intersection(window);
+    if (!part.empty()) changed = changed.empty() ? part : changed.united(part);
+  }
+  std::erase_if(m_changedParts, [](const Rect& part) { return part.empty(); });
+  return changed;
 }
 
 void Renderer::addItem(const DrawItem& item) {

@@ -19,6 +19,8 @@ class Renderer {
 
   /// They cover the whole window.
   std::span<const Blit> blits() const { return m_blits; }
+  /// The part that the last update answered, as separate rectangles around the changes.
+  std::span<const Rect> changedParts() const { return m_changedParts; }
   glm::ivec2 size() const { return m_list.size; }
   const RasterCache& cache() const { return m_cache; }
 
@@ -32,6 +34,7 @@ class Renderer {
   DrawList m_nextList;
   std::vector<Blit> m_blits;
   std::vector<Blit> m_lastBlits;
+  std::vector<Rect> m_changedParts;
 
   /// The blurred picture is made again only when what it was made from changes.
   struct Backdrop {

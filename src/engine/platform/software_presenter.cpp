@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <vector>
 
 #include <SDL.h>
 
@@ -15,19 +16,34 @@ class SoftwarePresenter final : public Presenter {
 
   glm::ivec2 pixelSize() const override { return {surface().w, surface().h}; }
 
-  void present(std::span<const Blit> blits, const Rect& changed) override {
-    const bool resized = m_frame.size != pixelSize();
-    if (resized) m_frame = Bitmap(pixelSize());
-    const Rect area = resized ? m_frame.bounds() : changed.intersection(m_frame.bounds());
-    if (area.empty()) return;
-    composite(blits, area, m_frame);
+  void present(std::span<const Blit> blits, std::span<const Rect> changed) override {
+    SDL_Surface& window = surface();
+    const glm::ivec2 size{window.w, window.h};
+    const bool resized = m_size != size;
+    m_size = size;
+    const Rect whole{{0, 0}, size};
+    std::vector<SDL_Rect> parts;
+    for (const Rect& part : resized ? std::span(&whole, 1) : changed) {
+      if (const Rect area = part.intersection(whole); !area.empty()) parts.push_back(toSdl(area));
+    }
+    if (parts.empty()) return;
 
-    const Handle<SDL_Surface, SDL_FreeSurface> frame(
-        SDL_CreateRGBSurfaceWithFormatFrom(m_frame.pixels.data(), m_frame.size.x, m_frame.size.y,
-                                           32, m_frame.size.x * 4, SDL_PIXELFORMAT_RGB888));
-    SDL_Rect part = toSdl(area);
-    SDL_BlitSurface(frame.get(), &part, &surface(), &part);
-    SDL_UpdateWindowSurfaceRects(&m_window, &part, 1);
+    // Where the window keeps its pixels as the blits make them, they are drawn there directly.
+    if (window.format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(&window)) {
+      m_frame = {};
+      for (const Rect& part : resized ? std::span(&whole, 1) : changed) {
+        composite(blits, part, size, static_cast<Pixel*>(window.pixels), window.pitch);
+      }
+    } else {
+      if (m_frame.size != size) m_frame = Bitmap(size);
+      for (const Rect& part : resized ? std::span(&whole, 1) : changed) {
+        composite(blits, part, m_frame);
+      }
+      const Handle<SDL_Surface, SDL_FreeSurface> frame(SDL_CreateRGBSurfaceWithFormatFrom(
+          m_frame.pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGB888));
+      for (SDL_Rect& part : parts) SDL_BlitSurface(frame.get(), &part, &window, &part);
+    }
+    SDL_UpdateWindowSurfaceRects(&m_window, parts.data(), static_cast<int>(parts.size()));
   }
 
  private:
@@ -37,6 +53,8 @@ class SoftwarePresenter final : public Presenter {
   }
 
   SDL_Window& m_window;
+  glm::ivec2 m_size{};
+  /// The frame, for a window that keeps its pixels in another layout.
   Bitmap m_frame;
 };
 

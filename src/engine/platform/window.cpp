@@ -145,10 +145,11 @@ void Window::waitForEvent() {
   SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
 }
 
-void Window::show(std::span<const Blit> blits, const Rect& changed) {
+void Window::show(std::span<const Blit> blits, std::span<const Rect> changed) {
   if (!m_needsRepaint && changed.empty()) return;
   if (!(SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(m_window.get());
-  m_presenter->present(blits, m_needsRepaint ? Rect{{0, 0}, m_pixelSize} : changed);
+  const Rect whole{{0, 0}, m_pixelSize};
+  m_presenter->present(blits, m_needsRepaint ? std::span(&whole, 1) : changed);
   m_needsRepaint = false;
 }
 

@@ -47,7 +47,7 @@ class Window final : public Screen {
   bool closeRequested() const { return m_closeRequested; }
 
   /// Does nothing when nothing has changed and the window still has its contents.
-  void show(std::span<const Blit> blits, const Rect& changed);
+  void show(std::span<const Blit> blits, std::span<const Rect> changed);
 
  private:
   struct Video {

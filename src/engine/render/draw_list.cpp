@@ -23,7 +23,7 @@ class WorldCollector {
     overlay = overlay || node.layer() == m_camera.overlayLayer;
 
     for (const auto& component : node.components()) {
-      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+      if (const auto* graphic = componentCast<const Graphic>(component.get())) {
         draw(*graphic, toPixels, depth, overlay);
       }
     }
@@ -52,11 +52,7 @@ class WorldCollector {
     std::ptrdiff_t end;
   };
 
-  static bool isCanvas(const Node& node) {
-    return std::ranges::any_of(node.components(), [](const auto& component) {
-      return dynamic_cast<const Canvas*>(component.get()) != nullptr;
-    });
-  }
+  static bool isCanvas(const Node& node) { return node.get<Canvas>() != nullptr; }
 
   void draw(const Graphic& graphic, const Affine& toPixels, float depth, bool overlay) {
     if (!graphic.isRunning() || !graphic.visible || graphic.color.a <= 0) return;

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/motion/routine.h"
 #include "engine/scene/ref.h"
@@ -102,5 +105,31 @@ class Component : public Object {
   bool m_hasUpdate = true;
   bool m_hasLateUpdate = true;
 };
+
+/// The component as a `Kind`, or null, as `dynamic_cast` answers. A cast compares the names of the
+/// classes on its way up, and the scene asks this of every component in every frame, so the answer
+/// is kept for each class of component.
+template <class Kind, class From>
+Kind* componentCast(From* component) {
+  static_assert(std::is_base_of_v<Component, std::remove_const_t<From>>);
+  if constexpr (std::is_base_of_v<Component, std::remove_const_t<Kind>>) {
+    if (!component) return nullptr;
+    // Neighbours are mostly of one class, so the last answer is tried first.
+    thread_local const std::type_info* lastClass = nullptr;
+    thread_local bool lastAnswer = false;
+    const std::type_info* type = &typeid(*component);
+    if (type != lastClass) {
+      thread_local std::unordered_map<const std::type_info*, bool> isKind;
+      const auto [answer, isNew] = isKind.try_emplace(type, false);
+      if (isNew) answer->second = dynamic_cast<Kind*>(component) != nullptr;
+      lastClass = type;
+      lastAnswer = answer->second;
+    }
+    return lastAnswer ? static_cast<Kind*>(component) : nullptr;
+  } else {
+    // An interface that some components take on besides.
+    return dynamic_cast<Kind*>(component);
+  }
+}
 
 }  // namespace engine

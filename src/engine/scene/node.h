@@ -94,7 +94,7 @@ class Node final : public Object {
   template <class T>
   T* get() const {
     for (const auto& component : m_components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = componentCast<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -114,7 +114,7 @@ class Node final : public Object {
   std::vector<T*> getAll() const {
     std::vector<T*> matches;
     for (const auto& component : m_components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+      if (auto* match = componentCast<T>(component.get())) matches.push_back(match);
     }
     return matches;
   }

@@ -29,7 +29,7 @@ void walk(const Node& node, GraphicPose pose, const GraphicVisitor& visit) {
   }
 
   for (const auto& component : node.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    auto* graphic = componentCast<Graphic>(component.get());
     if (graphic && graphic->isRunning() && graphic->visible) visit(*graphic, pose);
   }
   for (const auto& child : node.childList()) {
