@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/board_logic.h"
 #include "board/file_sections.h"
 #include "core/file_utils.h"
@@ -204,6 +206,12 @@ void BoardLogic::readSave(BinaryReader& reader) {
   Global.m_curEnemyNum = 0;
   for (int i = 0; i < pieceCount; ++i) restorePiece(*this, serializedData::read(reader));
   if (PieceManager::mInstance().getPiecesCount() == 0) throw FormatError("it has no pieces");
+  // The lower slot is for the town or terrain under a unit, and for nothing else.
+  for (const BoardTile* tile : tiles()) {
+    if (tile->lower() && (!tile->top() || !tile->lower()->isGround())) {
+      throw FormatError(fmt::format("cell {} holds a piece below nothing", tile->mIdx));
+    }
+  }
 
   // No map has tasks of its own, so a save that ended before its tasks would be won at once. Only
   // the tallies behind them may be absent.

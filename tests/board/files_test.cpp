@@ -1,5 +1,8 @@
 #include "engine/io/files.h"
 
+#include <functional>
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "core/file_utils.h"
@@ -227,6 +230,29 @@ TEST_F(FileTest, AMissingOrCutOffSaveLeadsBackToTheMissionsAndLeavesTheProfileAl
 
   ASSERT_TRUE(engine::writeFile(Global.missionFile(), std::span(save).first(lengthOfTasks)));
   EXPECT_FALSE(isSaveRefused());
+}
+
+TEST_F(FileTest, ASaveOfABoardThatCannotBeIsRefused) {
+  useEmptyMenuScene();
+  const std::map<std::string_view, std::function<void()>> spoilers = {
+      {"a unit alone in a lower slot",
+       [] {
+         std::swap(cell({3, 6}).mObjPiece, cell({3, 6}).mObjPiece2);
+       }},
+      {"a town below nothing",
+       [] {
+         std::swap(cell({11, 8}).mObjPiece, cell({11, 8}).mObjPiece2);
+       }},
+  };
+  for (const auto& [name, spoil] : spoilers) {
+    SCOPED_TRACE(name);
+    skirmish("player\n  infantry_1 3,6\n  light_tank_1 home\n on turn 9\n  camera far");
+    passRound(2);
+    spoil();
+    board().saveToFile();
+    Global.m_loadDataFromFile = true;
+    EXPECT_TRUE(isRefused());
+  }
 }
 
 TEST_F(FileTest, AMissingOrCutOffLevelFileLeadsBackToTheMissions) {
