@@ -70,8 +70,9 @@ void place(const PieceEntry& entry, BoardLogic& board) {
   const float drop = piece->Animation() ? Global.m_PieceSkelOtfY : 0;
   const float depth = isMine ? kMineDepth : isTop ? kTopDepth : kLowerDepth;
   piece->node().setPosition(engine::Vec3{centre.x, centre.y - drop, depth});
-  // A troop slot only makes way for the player's troop, which registers itself.
-  if (piece->node().name().find("p_troop_") == std::string::npos) PieceManager::addPieces(*piece);
+  // A troop slot only makes way for the player's troop, which registers itself. The file may give
+  // any piece a slot's number, so the type decides.
+  if (type.mType != pieces_type::pieces_troop) PieceManager::addPieces(*piece);
 }
 
 /// Everything in a slot, in the order of the file, which is the order in which the computer plays.

@@ -300,6 +300,33 @@ TEST_F(FileTest, APieceThatCannotBePlacedIsSkippedAndTheRestLoads) {
   EXPECT_TRUE(piece({3, 2}).isBubing());
 }
 
+TEST_F(FileTest, ALevelFileOfPiecesThatDoNotFitTogetherStillLoadsInBalance) {
+  const std::map<std::string_view, std::function<void()>> spoilers = {
+      {"a unit that names a troop slot",
+       [] {
+         piece({3, 2}).node().setName("p_troop_1");
+       }},
+  };
+  for (const auto& [name, spoil] : spoilers) {
+    SCOPED_TRACE(name);
+    install(skirmishText("player\n  infantry_1 3,2"));
+    auto map = engine::Prefab::load("mission_level/test_map").build();
+    map->setName("test_map_1_A");
+    map->require<BoardLogic>().m_isEditing = true;
+    engine::scene().admit(std::move(map));
+    ASSERT_TRUE(board().intePieces());
+    spoil();
+    engine::BinaryWriter writer;
+    board().exportData(writer);
+    engine::resources().provide(kLevelFile, std::string(engine::asText(writer.bytes())));
+
+    load();
+    settle();
+    expectBooksBalance();
+    EXPECT_TRUE(piece({3, 2}).isBubing());
+  }
+}
+
 TEST_F(FileTest, TheEditorWritesBackWhatItRead) {
   install(skirmishText(R"(
     player
