@@ -257,11 +257,9 @@ ProfileImage readProfile(BinaryReader& in, TroopLayout layout, Profile base) {
 
   if (in.remaining() > 0) load(profile.m_playTime);
   image.hasDailyTasks = in.remaining() > 0;
-  if (image.hasDailyTasks) {
-    transferDailyPart(load, profile);
-    // The reward is for new players only.
-    profile.m_isGetTechReward |= profile.m_curOpenLevel > 0 || profile.m_curOpenLevelAllines > 0;
-  }
+  if (image.hasDailyTasks) transferDailyPart(load, profile);
+  // The reward is for new players only, whether or not the file is older than the daily tasks.
+  profile.m_isGetTechReward |= profile.m_curOpenLevel > 0 || profile.m_curOpenLevelAllines > 0;
   if (in.remaining() > 0) transferGiftPart(load, profile);
   image.hasAchievements = in.remaining() > 0;
   if (image.hasAchievements) transferAchievementPart(load, profile);

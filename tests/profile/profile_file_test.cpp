@@ -161,6 +161,7 @@ TEST_F(ProfileFileTest, FilesFromBeforeTheLaterSectionsGetThemAfresh) {
     EXPECT_EQ(PlayerData.m_playTime, sections > 0 ? 90.5f : 0);
     EXPECT_EQ(PlayerData.m_dailyTask.at(0).m_idx, sections > 1 ? 4 : 0);
     EXPECT_EQ(PlayerData.m_isShowNewGlftAllines, sections > 2);
+    EXPECT_TRUE(PlayerData.m_isGetTechReward) << "no longer a new player";
     EXPECT_EQ(PlayerData.m_achieveDataAxis.at(0).m_curVal, 1) << "credited with tech 94";
     EXPECT_TRUE(AchieveUtils::isFirstFinish);
   }
