@@ -11,8 +11,8 @@
 #include "engine/io/log.h"
 #include "engine/io/resources.h"
 #include "engine/io/temp_folder.h"
-#include "engine/scene/ref.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/event_system.h"
 #include "tests/support/battle_stand_ins.h"
@@ -50,6 +50,8 @@ void chooseFuzzedMission() {
 }
 
 void playBattle(bool fromSave) {
+  // A battle that was decided in the last input may have moved on to another mission.
+  tools::chooseMission(kFuzzedMap);
   for (engine::Node* node : engine::scene().root().children()) {
     if (!node->isKeptAcrossScenes() || node->get<BoardLogic>()) node->destroyNow();
   }
@@ -63,7 +65,9 @@ void playBattle(bool fromSave) {
   const engine::Ref<support::StandInScreen> screen = &interface.add<support::StandInScreen>();
   interface.add<support::StandInOverlay>();
   interface.add<support::StandInCamera>();
-  if (!Singleton<AIDatas>::s_InstanceExists()) engine::instantiate("Prefabs/suppression", &interface);
+  if (!Singleton<AIDatas>::s_InstanceExists()) {
+    engine::instantiate("Prefabs/suppression", &interface);
+  }
 
   Global.m_levelAsset = engine::Bundle::open("mission_level");
   Global.m_levelAsset->prefab(Global.currentLevel()->mPrefab).instantiate();

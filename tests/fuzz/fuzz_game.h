@@ -9,7 +9,7 @@
 namespace fuzz {
 
 /// The whole game without a window, with its data loaded, on an empty data folder of its own. It
-/// logs nothing: the fuzzers feed it damaged files by the thousand, and each is meant to be refused.
+/// logs nothing, since the fuzzers feed it damaged files by the thousand.
 tools::Harness& game();
 
 /// Ends the run with a finding that no sanitizer would see.
@@ -21,7 +21,7 @@ inline constexpr std::string_view kFuzzedMap = "desert_flank";
 /// Makes that mission the current one, with menus that are a bare scene.
 void chooseFuzzedMission();
 
-/// Starts the current battle as the loading screen does, from its level file or its save, with
+/// Starts that battle as the loading screen does, from its level file or its save, with
 /// stand-ins for the battle's interface, and plays a few frames of it. A battle that is then at
 /// rest must have its books balanced.
 void playBattle(bool fromSave);

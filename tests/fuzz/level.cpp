@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string name = BoardLogic::levelFileName(Global.currentLevel()->mPrefab, Global.m_diffMode,
-                                                     Global.m_curSelectedCamp);
+  const std::string name = BoardLogic::levelFileName(Global.currentLevel()->mPrefab,
+                                                     Global.m_diffMode, Global.m_curSelectedCamp);
   engine::resources().provide(BoardLogic::levelResource(name),
                               std::string(reinterpret_cast<const char*>(data), size));
   fuzz::playBattle(false);

@@ -19,7 +19,8 @@ const Profile& newProfile() {
   return profile;
 }
 
-/// Reads as the game does when it starts: a file in the old layout too, while no save has been made.
+/// Reads as the game does when it starts: a file in the old layout too, while no save has been
+/// made.
 bool read(engine::ByteSpan bytes) {
   PlayerData = newProfile();
   engine::BinaryReader in(bytes);

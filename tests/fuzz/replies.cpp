@@ -1,4 +1,5 @@
-// Any reply of the time or the backup server is understood or refused, raw or as the game cleans it.
+// Any reply of the time or the backup server is understood or refused, raw or as the game cleans
+// it.
 
 #include <string>
 
