@@ -210,6 +210,10 @@ TEST_F(ProfileFileTest, ADamagedFileIsSetAsideForANewProfile) {
       {"no such day", with(&File::gift, pack(false, false, "02/30/2025")).bytes()},
       {"repeated key", with(&File::generals, pack(2, 11, 0, 0, 11, 0, 0)).bytes()},
       {"research without a start", with(&File::research, pack(0, 0, 1, '\3')).bytes()},
+      {"a troop of a negative type",
+       with(&File::troops, pack(1, 7, "x", 0.5f, 0, 4, -3, -1)).bytes()},
+      {"a troop too far down the roster",
+       with(&File::troops, pack(1, 300'000, "x", 0.5f, 0, 4, 12, 0, 0)).bytes()},
   };
   const std::string aside = Profile::filePath() + ".damaged";
   for (const auto& [name, bytes] : cases) {
