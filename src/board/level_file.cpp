@@ -75,6 +75,19 @@ void place(const PieceEntry& entry, BoardLogic& board) {
   if (type.mType != pieces_type::pieces_troop) PieceManager::addPieces(*piece);
 }
 
+/// The lower slot is for the town or terrain under a unit; anything else that the file puts there
+/// is skipped.
+void skipLoneLowerPieces(BoardLogic& board) {
+  for (BoardTile* tile : board.tiles()) {
+    PiecesLogic* lower = tile->lower();
+    if (!lower || (tile->top() && lower->isGround())) continue;
+    engine::logError("skipped piece {} on cell {}: nothing stands above it", lower->m_guid,
+                     tile->mIdx);
+    tile->mObjPiece2 = nullptr;
+    PieceManager::mInstance().removePiece(lower);
+  }
+}
+
 /// Everything in a slot, in the order of the file, which is the order in which the computer plays.
 std::vector<PiecesLogic*> piecesInSlots(const BoardLogic& board) {
   std::vector<PiecesLogic*> pieces;
@@ -128,6 +141,7 @@ bool BoardLogic::loadLevelFile(const std::string& name) {
 
     readHeader(reader, *this);
     for (int left = reader.readCount(); left > 0; --left) place(readEntry(reader), *this);
+    skipLoneLowerPieces(*this);
     if (PieceManager::mInstance().getPiecesCount() == 0) {
       throw engine::FormatError("it has no pieces");
     }

@@ -243,6 +243,10 @@ TEST_F(FileTest, ASaveOfABoardThatCannotBeIsRefused) {
        [] {
          std::swap(cell({11, 8}).mObjPiece, cell({11, 8}).mObjPiece2);
        }},
+      {"a destroyed unit on the board",
+       [] {
+         piece({3, 6}).m_curHp = 0;
+       }},
   };
   for (const auto& [name, spoil] : spoilers) {
     SCOPED_TRACE(name);
@@ -301,13 +305,21 @@ TEST_F(FileTest, APieceThatCannotBePlacedIsSkippedAndTheRestLoads) {
 }
 
 TEST_F(FileTest, ALevelFileOfPiecesThatDoNotFitTogetherStillLoadsInBalance) {
-  const std::map<std::string_view, std::function<void()>> spoilers = {
-      {"a unit that names a troop slot",
-       [] {
-         piece({3, 2}).node().setName("p_troop_1");
-       }},
+  struct Spoiler {
+    std::function<void()> spoil;
+    bool isSkipped = false;
   };
-  for (const auto& [name, spoil] : spoilers) {
+  const std::map<std::string_view, Spoiler> spoilers = {
+      {"a unit that names a troop slot", {[] {
+         piece({3, 2}).node().setName("p_troop_1");
+       }}},
+      {"a unit alone in a lower slot",
+       {[] {
+          std::swap(cell({3, 2}).mObjPiece, cell({3, 2}).mObjPiece2);
+        },
+        true}},
+  };
+  for (const auto& [name, spoiler] : spoilers) {
     SCOPED_TRACE(name);
     install(skirmishText("player\n  infantry_1 3,2"));
     auto map = engine::Prefab::load("mission_level/test_map").build();
@@ -315,7 +327,7 @@ TEST_F(FileTest, ALevelFileOfPiecesThatDoNotFitTogetherStillLoadsInBalance) {
     map->require<BoardLogic>().m_isEditing = true;
     engine::scene().admit(std::move(map));
     ASSERT_TRUE(board().intePieces());
-    spoil();
+    spoiler.spoil();
     engine::BinaryWriter writer;
     board().exportData(writer);
     engine::resources().provide(kLevelFile, std::string(engine::asText(writer.bytes())));
@@ -323,7 +335,8 @@ TEST_F(FileTest, ALevelFileOfPiecesThatDoNotFitTogetherStillLoadsInBalance) {
     load();
     settle();
     expectBooksBalance();
-    EXPECT_TRUE(piece({3, 2}).isBubing());
+    EXPECT_THAT(m_log.takeErrors(), SizeIs(spoiler.isSkipped ? 1 : 0));
+    EXPECT_EQ(cell({3, 2}).top() == nullptr, spoiler.isSkipped);
   }
 }
 
