@@ -25,11 +25,20 @@ namespace fuzz {
 
 using namespace cvn;
 
+namespace {
+
+/// Kept for a finding's report.
+std::string lastError;
+
+}  // namespace
+
 tools::Harness& game() {
   static const engine::TempFolder folder;
   // Never closed: libFuzzer leaves by exit(), after which the game's own singletons are gone.
   static tools::Harness* const harness = [] {
-    engine::setLogSink([](engine::LogLevel, std::string_view) {});
+    engine::setLogSink([](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Error) lastError = line;
+    });
     auto* made = new tools::Harness({.dataFolder = folder.path()});
     made->loadData();
     return made;
@@ -38,7 +47,8 @@ tools::Harness& game() {
 }
 
 void fail(std::string_view what) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(what.size()), what.data());
+  std::fprintf(stderr, "%.*s\nThe last error logged: %s\n", static_cast<int>(what.size()),
+               what.data(), lastError.c_str());
   std::abort();
 }
 
@@ -70,7 +80,9 @@ void playBattle(bool fromSave) {
   }
 
   Global.m_levelAsset = engine::Bundle::open("mission_level");
-  Global.m_levelAsset->prefab(Global.currentLevel()->mPrefab).instantiate();
+  const engine::Prefab map = Global.m_levelAsset->prefab(Global.currentLevel()->mPrefab);
+  if (!map) fail("the map's template cannot be loaded");
+  map.instantiate();
   game().step(3);
 
   const BoardLogic* board = Global.mBoardLogic;
