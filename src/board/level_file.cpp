@@ -140,7 +140,13 @@ bool BoardLogic::loadLevelFile(const std::string& name) {
     engine::BinaryReader reader(engine::asBytes(*contents));
 
     readHeader(reader, *this);
-    for (int left = reader.readCount(); left > 0; --left) place(readEntry(reader), *this);
+    const int count = reader.readCount();
+    for (int guid = 0; guid < count; ++guid) {
+      PieceEntry entry = readEntry(reader);
+      // Events and tasks point at a piece by its place in the list, whatever its record says.
+      entry.record.guid = guid;
+      place(entry, *this);
+    }
     skipLoneLowerPieces(*this);
     if (PieceManager::mInstance().getPiecesCount() == 0) {
       throw engine::FormatError("it has no pieces");

@@ -1,10 +1,12 @@
 #include "engine/io/files.h"
 
+#include <cstring>
 #include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
 
+#include "board/file_sections.h"
 #include "core/file_utils.h"
 #include "engine/io/resources.h"
 #include "engine/scene/prefab.h"
@@ -308,16 +310,15 @@ TEST_F(FileTest, ALevelFileOfPiecesThatDoNotFitTogetherStillLoadsInBalance) {
   struct Spoiler {
     std::function<void()> spoil;
     bool isSkipped = false;
+    /// Written over the guid of the first piece in the file, unless 0.
+    int firstGuid = 0;
   };
+  const auto nameTroopSlot = [] { piece({3, 2}).node().setName("p_troop_1"); };
+  const auto lowerUnit = [] { std::swap(cell({3, 2}).mObjPiece, cell({3, 2}).mObjPiece2); };
   const std::map<std::string_view, Spoiler> spoilers = {
-      {"a unit that names a troop slot", {[] {
-         piece({3, 2}).node().setName("p_troop_1");
-       }}},
-      {"a unit alone in a lower slot",
-       {[] {
-          std::swap(cell({3, 2}).mObjPiece, cell({3, 2}).mObjPiece2);
-        },
-        true}},
+      {"a unit that names a troop slot", {nameTroopSlot}},
+      {"a unit alone in a lower slot", {lowerUnit, true}},
+      {"two pieces with one guid", {[] {}, false, 1}},
   };
   for (const auto& [name, spoiler] : spoilers) {
     SCOPED_TRACE(name);
@@ -330,7 +331,14 @@ TEST_F(FileTest, ALevelFileOfPiecesThatDoNotFitTogetherStillLoadsInBalance) {
     spoiler.spoil();
     engine::BinaryWriter writer;
     board().exportData(writer);
-    engine::resources().provide(kLevelFile, std::string(engine::asText(writer.bytes())));
+    engine::Bytes bytes = writer.bytes();
+    if (spoiler.firstGuid != 0) {
+      engine::BinaryWriter header;
+      writeHeader(header, board());
+      const std::size_t at = header.bytes().size() + 2 * sizeof(std::int32_t);
+      std::memcpy(&bytes.at(at), &spoiler.firstGuid, sizeof spoiler.firstGuid);
+    }
+    engine::resources().provide(kLevelFile, std::string(engine::asText(bytes)));
 
     load();
     settle();
