@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
 
   for (const std::filesystem::path& input : inputs) {
     std::ifstream file(input, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-    if (!file.eof()) {
-      std::fprintf(stderr, "cannot read %s\n", input.c_str());
+    if (!file) {
+      std::fprintf(stderr, "cannot open %s\n", input.c_str());
       return 1;
     }
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   }
   std::printf("%zu inputs replayed\n", inputs.size());
