@@ -18,6 +18,15 @@ if(HARROWMARK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# All the code that the fuzzers reach is instrumented; only GCC's warnings are kept at none. Clang 14
+# cannot place the check of function types beside coroutines, so that one check is left out.
+if(HARROWMARK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-error
+                      -Wno-unknown-warning-option)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

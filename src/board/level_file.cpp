@@ -70,8 +70,22 @@ void place(const PieceEntry& entry, BoardLogic& board) {
   const float drop = piece->Animation() ? Global.m_PieceSkelOtfY : 0;
   const float depth = isMine ? kMineDepth : isTop ? kTopDepth : kLowerDepth;
   piece->node().setPosition(engine::Vec3{centre.x, centre.y - drop, depth});
-  // A troop slot only makes way for the player's troop, which registers itself.
-  if (piece->node().name().find("p_troop_") == std::string::npos) PieceManager::addPieces(*piece);
+  // A troop slot only makes way for the player's troop, which registers itself. The file may give
+  // any piece a slot's number, so the type decides.
+  if (type.mType != pieces_type::pieces_troop) PieceManager::addPieces(*piece);
+}
+
+/// The lower slot is for the town or terrain under a unit; anything else that the file puts there
+/// is skipped.
+void skipLoneLowerPieces(BoardLogic& board) {
+  for (BoardTile* tile : board.tiles()) {
+    PiecesLogic* lower = tile->lower();
+    if (!lower || (tile->top() && lower->isGround())) continue;
+    engine::logError("skipped piece {} on cell {}: nothing stands above it", lower->m_guid,
+                     tile->mIdx);
+    tile->mObjPiece2 = nullptr;
+    PieceManager::mInstance().removePiece(lower);
+  }
 }
 
 /// Everything in a slot, in the order of the file, which is the order in which the computer plays.
@@ -126,7 +140,14 @@ bool BoardLogic::loadLevelFile(const std::string& name) {
     engine::BinaryReader reader(engine::asBytes(*contents));
 
     readHeader(reader, *this);
-    for (int left = reader.readCount(); left > 0; --left) place(readEntry(reader), *this);
+    const int count = reader.readCount();
+    for (int guid = 0; guid < count; ++guid) {
+      PieceEntry entry = readEntry(reader);
+      // Events and tasks point at a piece by its place in the list, whatever its record says.
+      entry.record.guid = guid;
+      place(entry, *this);
+    }
+    skipLoneLowerPieces(*this);
     if (PieceManager::mInstance().getPiecesCount() == 0) {
       throw engine::FormatError("it has no pieces");
     }

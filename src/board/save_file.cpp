@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/board_logic.h"
 #include "board/file_sections.h"
 #include "core/file_utils.h"
@@ -141,6 +143,14 @@ void readComputerPlayed(BinaryReader& reader) {
   }
 }
 
+/// Of what is destroyed, only the player's troops stay on the board. The strength of a type that
+/// has one is worked out anew, so a save that gives it none does not make it indestructible.
+bool isDestroyed(const PiecesLogic& piece) {
+  const serializedData& saved = piece.m_serializedData;
+  return (saved.m_allHp > 0 || piece.mPiecesData.mHp != 0) && saved.m_curHp <= 0 &&
+         !PlayerData.getTroopData(saved.m_troopId);
+}
+
 /// Ties the troops and the leader to this mission until it ends. True when a troop was still free.
 bool commitArmy() {
   const int level = Global.getCurfightLevelId();
@@ -203,8 +213,19 @@ void BoardLogic::readSave(BinaryReader& reader) {
   m_trunData = readRoundState(reader, *this);
 
   Global.m_curEnemyNum = 0;
-  for (int i = 0; i < pieceCount; ++i) restorePiece(*this, serializedData::read(reader));
+  for (int i = 0; i < pieceCount; ++i) {
+    const PiecesLogic* piece = restorePiece(*this, serializedData::read(reader));
+    if (piece && isDestroyed(*piece)) {
+      throw FormatError(fmt::format("piece {} is destroyed but on the board", piece->m_guid));
+    }
+  }
   if (PieceManager::mInstance().getPiecesCount() == 0) throw FormatError("it has no pieces");
+  // The lower slot is for the town or terrain under a unit, and for nothing else.
+  for (const BoardTile* tile : tiles()) {
+    if (tile->lower() && (!tile->top() || !tile->lower()->isGround())) {
+      throw FormatError(fmt::format("cell {} holds a piece below nothing", tile->mIdx));
+    }
+  }
 
   // No map has tasks of its own, so a save that ended before its tasks would be won at once. Only
   // the tallies behind them may be absent.

@@ -1,6 +1,7 @@
 #include "profile/profile_format.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/global.h"
 
@@ -19,6 +20,9 @@ constexpr std::string_view kMomentPattern = "MM/dd/yyyy HH:mm:ss";
 constexpr int kAlliesTroopMark = 1'000'000;
 constexpr int kBattleRecordMark = 10'000;
 constexpr int kSortPlaceFactor = 10'000;
+/// The type and the place in the roster share one int.
+constexpr int kLastSortPlace =
+    (std::numeric_limits<int>::max() - kSortPlaceFactor + 1) / kSortPlaceFactor;
 
 /// A date that is stored without its time of day.
 template <class Date>
@@ -152,13 +156,23 @@ class Loader {
       int level = 0;
       (*this)(level, troop.m_iconIdx, troop.m_piecesIdx, troop.m_useablePiecesIdx);
       troop.m_PiecesLevel.assign(troop.m_useablePiecesIdx.size(), level);
+      requireTypeAndPlace(troop);
       return;
     }
     (*this)(troop.m_iconIdx, troop.m_piecesIdx, troop.m_useablePiecesIdx, troop.m_PiecesLevel);
     unpackCampAndPlace(troop);
+    requireTypeAndPlace(troop);
     if (troop.m_iconIdx >= kBattleRecordMark) {
       troop.m_iconIdx -= kBattleRecordMark;
       getBattleRecord(troop);
+    }
+  }
+
+  /// Otherwise they would be written back as another type and place.
+  static void requireTypeAndPlace(const troopData& troop) {
+    if (troop.m_idx < 0 || troop.m_idx >= kLastSortPlace || troop.m_piecesIdx < 0 ||
+        troop.m_piecesIdx >= kSortPlaceFactor || troop.SortIdx() > kLastSortPlace) {
+      throw FormatError("a troop's id, type or place is out of range");
     }
   }
 
@@ -257,11 +271,9 @@ ProfileImage readProfile(BinaryReader& in, TroopLayout layout, Profile base) {
 
   if (in.remaining() > 0) load(profile.m_playTime);
   image.hasDailyTasks = in.remaining() > 0;
-  if (image.hasDailyTasks) {
-    transferDailyPart(load, profile);
-    // The reward is for new players only.
-    profile.m_isGetTechReward |= profile.m_curOpenLevel > 0 || profile.m_curOpenLevelAllines > 0;
-  }
+  if (image.hasDailyTasks) transferDailyPart(load, profile);
+  // The reward is for new players only, whether or not the file is older than the daily tasks.
+  profile.m_isGetTechReward |= profile.m_curOpenLevel > 0 || profile.m_curOpenLevelAllines > 0;
   if (in.remaining() > 0) transferGiftPart(load, profile);
   image.hasAchievements = in.remaining() > 0;
   if (image.hasAchievements) transferAchievementPart(load, profile);

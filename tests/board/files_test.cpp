@@ -1,7 +1,12 @@
 #include "engine/io/files.h"
 
+#include <cstring>
+#include <functional>
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "board/file_sections.h"
 #include "core/file_utils.h"
 #include "engine/io/resources.h"
 #include "engine/scene/prefab.h"
@@ -229,6 +234,33 @@ TEST_F(FileTest, AMissingOrCutOffSaveLeadsBackToTheMissionsAndLeavesTheProfileAl
   EXPECT_FALSE(isSaveRefused());
 }
 
+TEST_F(FileTest, ASaveOfABoardThatCannotBeIsRefused) {
+  useEmptyMenuScene();
+  const std::map<std::string_view, std::function<void()>> spoilers = {
+      {"a unit alone in a lower slot",
+       [] {
+         std::swap(cell({3, 6}).mObjPiece, cell({3, 6}).mObjPiece2);
+       }},
+      {"a town below nothing",
+       [] {
+         std::swap(cell({11, 8}).mObjPiece, cell({11, 8}).mObjPiece2);
+       }},
+      {"a destroyed unit on the board",
+       [] {
+         piece({3, 6}).m_curHp = 0;
+       }},
+  };
+  for (const auto& [name, spoil] : spoilers) {
+    SCOPED_TRACE(name);
+    skirmish("player\n  infantry_1 3,6\n  light_tank_1 home\n on turn 9\n  camera far");
+    passRound(2);
+    spoil();
+    board().saveToFile();
+    Global.m_loadDataFromFile = true;
+    EXPECT_TRUE(isRefused());
+  }
+}
+
 TEST_F(FileTest, AMissingOrCutOffLevelFileLeadsBackToTheMissions) {
   useEmptyMenuScene();
   skirmish("on turn 9\n  camera far");
@@ -272,6 +304,48 @@ TEST_F(FileTest, APieceThatCannotBePlacedIsSkippedAndTheRestLoads) {
   EXPECT_THAT(m_log.takeErrors(), SizeIs(1));
   EXPECT_EQ(cell({2, 2}).top(), nullptr);
   EXPECT_TRUE(piece({3, 2}).isBubing());
+}
+
+TEST_F(FileTest, ALevelFileOfPiecesThatDoNotFitTogetherStillLoadsInBalance) {
+  struct Spoiler {
+    std::function<void()> spoil;
+    bool isSkipped = false;
+    /// Written over the guid of the first piece in the file, unless 0.
+    int firstGuid = 0;
+  };
+  const auto nameTroopSlot = [] { piece({3, 2}).node().setName("p_troop_1"); };
+  const auto lowerUnit = [] { std::swap(cell({3, 2}).mObjPiece, cell({3, 2}).mObjPiece2); };
+  const std::map<std::string_view, Spoiler> spoilers = {
+      {"a unit that names a troop slot", {nameTroopSlot}},
+      {"a unit alone in a lower slot", {lowerUnit, true}},
+      {"two pieces with one guid", {[] {}, false, 1}},
+  };
+  for (const auto& [name, spoiler] : spoilers) {
+    SCOPED_TRACE(name);
+    install(skirmishText("player\n  infantry_1 3,2"));
+    auto map = engine::Prefab::load("mission_level/test_map").build();
+    map->setName("test_map_1_A");
+    map->require<BoardLogic>().m_isEditing = true;
+    engine::scene().admit(std::move(map));
+    ASSERT_TRUE(board().intePieces());
+    spoiler.spoil();
+    engine::BinaryWriter writer;
+    board().exportData(writer);
+    engine::Bytes bytes = writer.bytes();
+    if (spoiler.firstGuid != 0) {
+      engine::BinaryWriter header;
+      writeHeader(header, board());
+      const std::size_t at = header.bytes().size() + 2 * sizeof(std::int32_t);
+      std::memcpy(&bytes.at(at), &spoiler.firstGuid, sizeof spoiler.firstGuid);
+    }
+    engine::resources().provide(kLevelFile, std::string(engine::asText(bytes)));
+
+    load();
+    settle();
+    expectBooksBalance();
+    EXPECT_THAT(m_log.takeErrors(), SizeIs(spoiler.isSkipped ? 1 : 0));
+    EXPECT_EQ(cell({3, 2}).top() == nullptr, spoiler.isSkipped);
+  }
 }
 
 TEST_F(FileTest, TheEditorWritesBackWhatItRead) {

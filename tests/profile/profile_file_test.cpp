@@ -161,6 +161,7 @@ TEST_F(ProfileFileTest, FilesFromBeforeTheLaterSectionsGetThemAfresh) {
     EXPECT_EQ(PlayerData.m_playTime, sections > 0 ? 90.5f : 0);
     EXPECT_EQ(PlayerData.m_dailyTask.at(0).m_idx, sections > 1 ? 4 : 0);
     EXPECT_EQ(PlayerData.m_isShowNewGlftAllines, sections > 2);
+    EXPECT_TRUE(PlayerData.m_isGetTechReward) << "no longer a new player";
     EXPECT_EQ(PlayerData.m_achieveDataAxis.at(0).m_curVal, 1) << "credited with tech 94";
     EXPECT_TRUE(AchieveUtils::isFirstFinish);
   }
@@ -209,6 +210,10 @@ TEST_F(ProfileFileTest, ADamagedFileIsSetAsideForANewProfile) {
       {"no such day", with(&File::gift, pack(false, false, "02/30/2025")).bytes()},
       {"repeated key", with(&File::generals, pack(2, 11, 0, 0, 11, 0, 0)).bytes()},
       {"research without a start", with(&File::research, pack(0, 0, 1, '\3')).bytes()},
+      {"a troop of a negative type",
+       with(&File::troops, pack(1, 7, "x", 0.5f, 0, 4, -3, -1)).bytes()},
+      {"a troop too far down the roster",
+       with(&File::troops, pack(1, 300'000, "x", 0.5f, 0, 4, 12, 0, 0)).bytes()},
   };
   const std::string aside = Profile::filePath() + ".damaged";
   for (const auto& [name, bytes] : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 #include <ranges>
 #include <set>
 
@@ -91,14 +92,16 @@ const Column* columnOf(const TableLayout& layout, std::string_view name) {
 }
 
 /// The numbers that a row's `each` counts through; a plain row is written once.
-auto repeatsOf(const Element& row) {
+std::vector<int> repeatsOf(const Element& row) {
   const std::string* each = row.find("each");
-  if (!each) return std::views::iota(0, 1);
+  if (!each) return {0};
   const auto dots = each->find("..");
   const auto first = engine::parseInt(each->substr(0, dots));
   const auto last = dots == each->npos ? std::nullopt : engine::parseInt(each->substr(dots + 2));
   if (!first || !last || *last < *first) fail(row, "'each' must read like 4..30");
-  return std::views::iota(*first, *last + 1);
+  std::vector<int> numbers(static_cast<std::size_t>(*last - *first + 1));
+  std::iota(numbers.begin(), numbers.end(), *first);
+  return numbers;
 }
 
 /// An element, then ever more general ones. The first that has a column gives its cell.

@@ -51,10 +51,10 @@ void Commander::postGenerals() {
   for (const auto& [id, general] : PlayerData.m_Generals) {
     if (general.record()->m_camp != toInt(Global.m_curSelectedCamp) || id == Global.m_leaderIdx)
       continue;
-    const auto gain = [&](const PiecesLogic* unit) {
+    const auto gain = [&, &candidate = general](const PiecesLogic* unit) {
       const bool isFree =
           unit->GeneralIdx() < 0 && unit->canBattleAble() && unit->getMoveDistance() > 0;
-      return isFree ? (general.getCoeByType(unit->getPieceType()) + 0.1f) * unit->getBaseAtk() *
+      return isFree ? (candidate.getCoeByType(unit->getPieceType()) + 0.1f) * unit->getBaseAtk() *
                           unit->m_allHp
                     : 0;
     };

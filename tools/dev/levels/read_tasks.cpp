@@ -11,7 +11,7 @@ namespace tools {
 namespace {
 
 using Kind = cvn::BoardLogic::GameMianTask;
-using enum Kind;
+using enum cvn::BoardLogic::GameMianTask;
 
 /// A limit of 1 would be reached before the first move.
 constexpr int kShortestLimit = 2;
