@@ -6,6 +6,7 @@
 #include "battleui/battle_view.h"
 #include "battleui/hud.h"
 #include "battleui/victory_rewards.h"
+#include "engine/io/log.h"
 #include "engine/widgets/layout.h"
 #include "ui/advisor.h"
 
@@ -107,6 +108,7 @@ void BattleView::showTurnPanel(int addgold, int addsteel, int addoil) {
 
   const Node& body = *m_trunPanel->body;
   const int round = battle().m_trunData.m_RoundCount;
+  engine::logInfo("Round {} begins", round);
   setText(body, "txt_gold", addgold);
   setText(body, "txt_steel", addsteel);
   setText(body, "txt_oil", addoil);

@@ -6,6 +6,7 @@
 
 #include "battleui/battle_view.h"
 #include "battleui/hud.h"
+#include "engine/io/log.h"
 #include "engine/scene/scene.h"
 #include "ui/advisor.h"
 
@@ -125,6 +126,7 @@ void BattleView::showTeachText(const std::string& text, Vec2 position, float del
     m_teachText->at<Button>("Panel").clicked.connect(this, &BattleView::disTechTextTouchPanel);
   }
   Node& bubble = *m_teachText;
+  engine::logInfo("The lesson says: {}", text);
   bubble.setActive(true);
   bubble.setLocalPosition(position);
   setText(bubble, "Text", text);

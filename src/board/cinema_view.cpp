@@ -86,6 +86,7 @@ void CinemaView::show(const CinameFrame& frame) {
 }
 
 void CinemaView::end() {
+  engine::logInfo("The cut-scene {} is over", mCurCinema.mId);
   m_currentActiveCinemaIdx = -1;
   node().destroy();
   mEndCallBack(mCurCinema.mId);

@@ -7,6 +7,7 @@
 #include "board/board_logic.h"
 #include "core/game_data.h"
 #include "core/global.h"
+#include "engine/io/log.h"
 #include "units/pieces_logic.h"
 
 namespace cvn {
@@ -128,6 +129,7 @@ void BoardLogic::confirmMove(PiecesLogic& unit, BoardTile& tile) {
   battleScreen().showEndTurnButton(false);
   start.mObjTile->tileUnSelected();
   unit.m_isMoved = true;
+  engine::logInfo("Moving from cell {} to {}", start.mIdx, tile.mIdx);
   excuteMove(start, tile, true);
   if (!unit.isPlane()) unit.costOil();
   if (unit.isAnyOf(kTowedGunKinds)) unit.m_isAttack = !unit.canFireAfterMoving();
@@ -167,6 +169,7 @@ void BoardLogic::orderAttack(PiecesLogic& unit, BoardTile& tile) {
     m_sanSheTar = nullptr;
     isShowSanSheRange = false;
     if (isScatterShot) aimScatterShot(unit, tile);
+    engine::logInfo("Attacking cell {} from {}", tile.mIdx, mCurSelectedTile->mIdx);
     excuteAtk(mCurSelectedTile, &tile);
   }
   clearCmd();

@@ -1,5 +1,6 @@
 #include "ui/guide.h"
 
+#include "engine/io/log.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/scene/prefab.h"
@@ -116,6 +117,7 @@ void GuidView::sendArrow() {
 void GuidView::clipScaleEnd() {
   mUpdateclip = false;
   mMaskPanel->disTouch = false;
+  if (mTarget) engine::logInfo("The guide lets {} be tapped", mTarget->name());
 }
 
 void GuidView::onUpdate() {

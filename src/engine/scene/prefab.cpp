@@ -33,6 +33,8 @@ Node& Prefab::instantiate(Node* parent) const {
 Node& instantiate(std::string_view path, Node* parent) {
   const Prefab prefab = Prefab::load(path);
   if (!prefab) throw ContentError(fmt::format("the template \"{}\" is missing or malformed", path));
+  // A template opened on its own is a screen or a dialog: worth a line for whoever watches the log.
+  if (!parent) logInfo("Opening {}", path);
   return prefab.instantiate(parent);
 }
 

@@ -104,6 +104,7 @@ void Scene::update() {
 void Scene::endFrame() {
   buryDoomed();
   if (const auto next = std::exchange(m_nextScene, std::nullopt)) {
+    logInfo("Opening the scene {}", *next);
     replaceScene(*next);
     runStartHooks();
   }
