@@ -8,25 +8,13 @@
 
 using namespace cvn;
 
-namespace {
-
-const Profile& newProfile() {
-  static const Profile profile = [] {
-    fuzz::game();
-    return PlayerData;
-  }();
-  return profile;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  newProfile();
+  fuzz::newProfile();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  PlayerData = newProfile();
+  PlayerData = fuzz::newProfile();
   if (!restoreBackup({data, size})) return 0;
   const std::optional<engine::Bytes> backup = packBackup();
   if (!backup) fuzz::fail("a restored backup cannot be backed up");

@@ -15,6 +15,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/event_system.h"
+#include "profile/player_data.h"
 #include "tests/support/battle_stand_ins.h"
 #include "tools/dev/battles.h"
 #include "units/audit.h"
@@ -44,6 +45,14 @@ tools::Harness& game() {
     return made;
   }();
   return *harness;
+}
+
+const Profile& newProfile() {
+  static const Profile profile = [] {
+    game();
+    return PlayerData;
+  }();
+  return profile;
 }
 
 void fail(std::string_view what) {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "profile/player_data.h"
 #include "tools/dev/harness.h"
 
 namespace fuzz {
@@ -11,6 +12,9 @@ namespace fuzz {
 /// The whole game without a window, with its data loaded, on an empty data folder of its own. It
 /// logs nothing, since the fuzzers feed it damaged files by the thousand.
 tools::Harness& game();
+
+/// The new player's profile of that game, on which every profile and backup is read.
+const cvn::Profile& newProfile();
 
 /// Ends the run with a finding that no sanitizer would see.
 [[noreturn]] void fail(std::string_view what);

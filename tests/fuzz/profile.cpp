@@ -10,19 +10,10 @@ using namespace cvn;
 
 namespace {
 
-/// The new player's profile, on which every file is read.
-const Profile& newProfile() {
-  static const Profile profile = [] {
-    fuzz::game();
-    return PlayerData;
-  }();
-  return profile;
-}
-
 /// Reads as the game does when it starts: a file in the old layout too, while no save has been
 /// made.
 bool read(engine::ByteSpan bytes) {
-  PlayerData = newProfile();
+  PlayerData = fuzz::newProfile();
   engine::BinaryReader in(bytes);
   return PlayerData.setPlayerdataWithReader(in, false);
 }
@@ -36,7 +27,7 @@ engine::Bytes written() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-  newProfile();
+  fuzz::newProfile();
   return 0;
 }
 
