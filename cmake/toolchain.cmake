@@ -4,10 +4,14 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wshadow=local -Wnon-virtual-dtor
-                    -Woverloaded-virtual -Wno-missing-field-initializers)
-# GCC 12 reports overlaps that cannot happen in optimised std::string concatenation.
-add_compile_options(-Wno-restrict)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Woverloaded-virtual
+                    -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports overlaps that cannot happen in optimised std::string concatenation.
+  add_compile_options(-Wshadow=local -Wno-restrict)
+else()
+  add_compile_options(-Wshadow-uncaptured-local)
+endif()
 # The rules truncate floats, so a fused multiply-add would change the outcome of battles.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-ffunction-sections -fdata-sections)
