@@ -71,6 +71,8 @@ void HeadQuarters::FlushOwnTroopList() {
 
   details().setActive(m_curSelectedTd != nullptr);
   m_TroopView->child("no_troops").setActive(m_curSelectedTd == nullptr);
+  // The tour explains the troop's details, so it waits for a troop to show.
+  m_btnTips->interactable = m_curSelectedTd != nullptr;
   arrangeTree(*m_TroopRoot);
   m_scroll->stopMovement();
   m_scroll->reveal(m_TroopRoot->child(0));

@@ -89,6 +89,7 @@ void GuidView::stopAiming() {
   m_arrowFlight.kill();
   m_waitsForTarget = false;
   mUpdateclip = false;
+  m_holdsTarget = false;
 }
 
 void GuidView::updateClip() {
@@ -116,6 +117,7 @@ void GuidView::sendArrow() {
 
 void GuidView::clipScaleEnd() {
   mUpdateclip = false;
+  m_holdsTarget = true;
   mMaskPanel->disTouch = false;
   if (mTarget) engine::logInfo("The guide lets {} be tapped", mTarget->name());
 }
@@ -124,6 +126,12 @@ void GuidView::onUpdate() {
   if (!mTarget) return;
   if (m_waitsForTarget && !tween::isTweening(*mTarget)) updateClip();
   if (mUpdateclip) mClip->setPosition(mTarget->position());
+  // A resized window moves and stretches the target; the hole and the hand go with it.
+  if (m_holdsTarget) {
+    mClip->setPosition(mTarget->position());
+    mClip->setLocalScale(scaleToCover(*mClip, *mTarget));
+    if (!m_arrowFlight.isRunning()) mArrow->setPosition(mTarget->position());
+  }
 }
 
 void GuidView::setDescrib(std::string msg, float delay) {

@@ -76,6 +76,8 @@ class GuidView : public engine::Component {
   bool mUpdateclip = false;
   bool isstart = false;
   bool m_waitsForTarget = false;
+  /// The hole has closed in and keeps to the target from now on.
+  bool m_holdsTarget = false;
   engine::Tween m_zoom;
   engine::Tween m_arrowFlight;
 };

@@ -136,7 +136,8 @@ void TipsView::nextTips() {
   }
   m_Text->text = withLineBreaks(tipsList.front());
   setTxtBg();
-  if (const Node* place = positionList.front()) m_TxtBg->node().setPosition(place->position());
+  m_place = positionList.front();
+  if (m_place) m_TxtBg->node().setPosition(m_place->position());
   setTarget(dataList.front().name);
   setLine(dataList.front());
   fadeIn(*m_TxtBg);
@@ -174,12 +175,24 @@ Node* TipsView::findTarget(const std::string& name) const {
 }
 
 void TipsView::setTarget(const std::string& name) {
-  const Node* target = findTarget(name);
+  Node* target = findTarget(name);
   if (!target) return;
-  m_Image->node().setPosition(target->position());
-  m_Image->node().setSize(target->size());
-  updateClip(*target);
+  m_target = target;
+  frame(*target);
   mMaskPanel->setClip(mClip);
+}
+
+void TipsView::frame(const Node& target) {
+  m_Image->node().setPosition(target.position());
+  m_Image->node().setSize(target.size());
+  updateClip(target);
+}
+
+// Controls anchored to the screen's edges move when the window is resized; the frame, the clear
+// rectangle and the text box stay with them.
+void TipsView::onUpdate() {
+  if (m_target) frame(*m_target);
+  if (m_place) m_TxtBg->node().setPosition(m_place->position());
 }
 
 void TipsView::updateClip(const Node& target) {

@@ -46,6 +46,7 @@ class TipsView : public engine::Component {
  protected:
   void onCreate() override;
   void onStart() override { startRoutine(begin()); }
+  void onUpdate() override;
 
  private:
   engine::Routine begin();
@@ -54,6 +55,7 @@ class TipsView : public engine::Component {
   void setTxtBg();
   engine::Node* findTarget(const std::string& name) const;
   void setTarget(const std::string& name);
+  void frame(const engine::Node& target);
   void updateClip(const engine::Node& target);
   void setLine(const LineData& stop);
 
@@ -64,6 +66,9 @@ class TipsView : public engine::Component {
   std::deque<std::string> tipsList;
   std::deque<engine::Ref<engine::Node>> positionList;
   std::deque<LineData> dataList;
+  /// The control framed now, and where its text stands.
+  engine::Ref<engine::Node> m_target;
+  engine::Ref<engine::Node> m_place;
   /// Between the first stop and the end.
   bool m_touring = false;
 };

@@ -386,5 +386,20 @@ TEST_F(TroopsTest, TheTourFramesEachOfItsControls) {
   m_game.waitFor("ui_facebooktip");
 }
 
+// Every stop of the tour is part of a troop's details, which a camp without troops hides.
+TEST_F(TroopsTest, TheTourWaitsForATroopToExplain) {
+  addTroop("A", kTank);
+  open();
+  m_game.tap("btn_allies");
+  m_game.tapAt(m_game.pointOf("btn_tips"));
+  m_game.step(3);
+  EXPECT_FALSE(m_game.isShown("ui_tipsView"));
+
+  m_game.tap("btn_axis");
+  m_game.tap("btn_tips");
+  m_game.step(3);
+  EXPECT_TRUE(m_game.isShown("ui_tipsView"));
+}
+
 }  // namespace
 }  // namespace cvn

@@ -27,7 +27,7 @@ class Guide : public UiTest {
   }
 
   GuidView& m_guide = GuidView::open(openScreen(R"(
-      <node name="target" use="widgets/button" at="200,100" size="200,50"/>
+      <node name="target" use="widgets/button" anchor="top-right" at="-280,-170" size="200,50"/>
       <node name="other" use="widgets/button" at="-200,-100"/>)")
                                          .canvasNode());
   Node& m_target = m_game.node("target");
@@ -66,6 +66,18 @@ TEST_F(Guide, WaitsForTheCallerWhenToldToEvenIfAnEarlierZoomWasRunning) {
   EXPECT_FALSE(letsThrough("target") || letsThrough("other"));
   m_guide.updateClip();
   m_game.wait(1.1f);
+  EXPECT_TRUE(letsThrough("target"));
+}
+
+TEST_F(Guide, KeepsTheHoleAndTheHandOnATargetThatTheWindowMoves) {
+  m_guide.setTargetObject(m_target);
+  m_game.wait(1.2f);
+  const Vec3 before = m_target.position();
+  m_game.resize({1260, 540});
+  m_game.step();
+  ASSERT_NE(m_target.position(), before);
+  EXPECT_EQ(m_guide.mClip->worldRect(), m_target.worldRect());
+  EXPECT_EQ(m_guide.mArrow->position(), m_target.position());
   EXPECT_TRUE(letsThrough("target"));
 }
 
@@ -115,6 +127,18 @@ TEST_F(Tour, FramesEachControlAndKeepsTheFrameWhenOneIsMissing) {
   m_game.tapAt(control.center());
   EXPECT_FALSE(m_game.isShown("hint"));
   EXPECT_EQ(finish(tour), std::vector{3});
+}
+
+TEST_F(Tour, KeepsFramingAControlThatTheWindowMoves) {
+  const TipsView& tour = begin(PanelTab::ui_TechView, R"(<node name="bg" anchor="fill">
+        <node name="tipsPanel0" anchor="top-right" at="-60,-40" size="80,40"/></node>)");
+  const Node& control = m_game.node("tipsPanel0");
+  const Vec3 before = control.position();
+  m_game.resize({1024, 768});
+  m_game.step();
+  ASSERT_NE(control.position(), before);
+  EXPECT_EQ(tour.mClip->worldRect(), control.worldRect());
+  EXPECT_EQ(tour.m_Image->node().worldRect(), control.worldRect());
 }
 
 TEST_F(Tour, SkipsTheMainSkillOnlyOfAGeneralWhoHasNone) {

@@ -117,6 +117,17 @@ const GalleryEntries kEntries = {
        game.tap("teach1");
      },
      2},
+    {"generals_recruited",
+     [](Harness& game) {
+       fillPurse();
+       PlayerData.m_isteachGeneralView = true;
+       PlayerData.m_isteachGeneralTrain = false;
+       addGeneral(kBrandt);
+       engine::instantiate("Prefabs/uiPrefab/ui_GeneralView");
+       openGeneral(game, 2);
+       game.tap("btn_buy");
+     },
+     2},
     {"generals_tips",
      [](Harness& game) {
        showGenerals();
