@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battleui/battle_view.h"
+#include "battleui/general_picker.h"
 #include "battleui/hud.h"
 #include "engine/io/log.h"
 #include "engine/scene/scene.h"
@@ -187,7 +188,9 @@ void BattleView::greetRecruit() {
 void BattleView::startFirstTurn() {
   if (Global.m_isInTeach) {
     startRoutine(startBattleTeach());
-  } else if (Global.getCurFightLevel() == 0 && !hasMetGenerals()) {
+  } else if (Global.getCurFightLevel() == 0 && !hasMetGenerals() &&
+             GeneralSelected::hasGeneralToGive()) {
+    // A player whose only general leads the battle would be asked for one that he cannot give.
     startGeneralTeach();
   }
 }

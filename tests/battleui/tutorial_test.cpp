@@ -137,4 +137,22 @@ TEST_F(TutorialTest, TheGeneralsLessonNeedsATankThatCanTakeOne) {
   EXPECT_EQ(step(), teach_step_none);
 }
 
+TEST_F(TutorialTest, TheGeneralsLessonNeedsAGeneralToGive) {
+  const std::string mission = R"(
+    player
+      light_tank_1 5,2)";
+  struct Case {
+    bool leads;
+    teach_step expected;
+  };
+  for (const auto [leads, expected] : {Case{true, teach_step_none}, Case{false, teach_step_general}}) {
+    SCOPED_TRACE(leads);
+    PlayerData.m_isteachGeneral = false;
+    PlayerData.m_Generals.add(0, OwnedGeneral(0));
+    Global.m_leaderIdx = leads ? 0 : -1;
+    begin(mission);
+    EXPECT_EQ(step(), expected);
+  }
+}
+
 }  // namespace
