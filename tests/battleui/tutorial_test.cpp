@@ -73,9 +73,14 @@ TEST_F(TutorialTest, StrayTapsAtEveryStepCannotStrandThePlayer) {
     m_game.resize(window);
     beginTutorial();
     follow(isFirstRound, [&] {
-      for (const char* button : {"btnpause", "btn_back", "btn_nextUnit", "commands/*[0]"}) {
+      for (const char* button :
+           {"btnpause", "btn_back", "btn_nextUnit", "btn_endTurn", "btn_target", "commands/*[0]"}) {
         if (m_game.isShown(button)) m_game.tapAt(m_game.pointOf(button));
       }
+      // The back key asks whether to quit; staying must lead on to the same step.
+      m_game.back();
+      m_game.tap("exitGameView/btn_no");
+      m_game.waitUntilGone("exitGameView");
       if (step() == teach_step_none || m_game.isShown("btnsure")) return;
       for (float x = 0.05f; x < 1 && step() != teach_step_none; x += 0.09f) {
         for (float y = 0.05f; y < 1 && step() != teach_step_none; y += 0.15f) {
@@ -83,6 +88,7 @@ TEST_F(TutorialTest, StrayTapsAtEveryStepCannotStrandThePlayer) {
         }
       }
     });
+    EXPECT_TRUE(m_steps.contains(toInt(tech_step_target)));
     tools::awaitOrders(m_game);
     EXPECT_EQ(board().m_trunData.m_RoundCount, 2);
     expectBooksBalance();
