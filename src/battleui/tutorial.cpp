@@ -40,7 +40,8 @@ constexpr Vec2 kBelowAttacker{0, -145};
 constexpr Vec2 kOverCommands{0, -130};
 constexpr Vec2 kAtFoot{0, -220};
 constexpr Vec2 kBesidePath{-230, 0};
-constexpr Vec2 kOnBuildPanel{152, 56};
+/// Over the chosen unit's figures, clear of the cards that the text asks the player to choose from.
+constexpr Vec2 kOnBuildPanel{36, -124};
 constexpr Vec2 kOverTargetButton{-50, 50};
 constexpr Vec2 kOverEndTurn{120, -90};
 
