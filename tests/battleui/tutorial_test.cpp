@@ -47,12 +47,14 @@ TEST_F(TutorialTest, TheFirstTurnWaitsForTheGreetingAndGrantsItsStockOnce) {
   openTutorial();
   m_game.wait(3);
   EXPECT_EQ(board().m_trunData.m_RoundCount, 0);
+  EXPECT_FALSE(m_game.isShown("hud/round")) << "a round plate without a round";
   m_game.tapAt({480, 400});
   m_game.tap("btn_continue");
   const int before = money();
   view().disTrunPanel();
   tools::awaitOrders(m_game);
   EXPECT_EQ(m_game.label("stock/money"), std::to_string(before + 100));
+  EXPECT_EQ(m_game.label("hud/round"), "Round 1/20");
   EXPECT_EQ(step(), teach_step_move);
 }
 
