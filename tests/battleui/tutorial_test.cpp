@@ -153,7 +153,8 @@ TEST_F(TutorialTest, TheGeneralsLessonNeedsAGeneralToGive) {
     bool leads;
     teach_step expected;
   };
-  for (const auto [leads, expected] : {Case{true, teach_step_none}, Case{false, teach_step_general}}) {
+  for (const auto [leads, expected] :
+       {Case{true, teach_step_none}, Case{false, teach_step_general}}) {
     SCOPED_TRACE(leads);
     PlayerData.m_isteachGeneral = false;
     PlayerData.m_Generals.add(0, OwnedGeneral(0));
