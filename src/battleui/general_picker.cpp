@@ -78,6 +78,16 @@ void GeneralSelected::describe(Schema& schema) {
       .handler("keyExit", &GeneralSelected::keyExit);
 }
 
+bool GeneralSelected::hasGeneralToGive() {
+  for (const auto& [id, owned] : PlayerData.m_Generals) {
+    const GeneralData* general = owned.record();
+    if (general && servesPlayer(*general) && !isInUse(id)) return true;
+  }
+  return hasNoGeneral() && std::ranges::any_of(generalsForSale(), [](const GeneralData* general) {
+           return !isSoldInStore(*general);
+         });
+}
+
 void GeneralSelected::onStart() {
   BaseUI::onStart();
   needTeach = hasNoGeneral();

@@ -21,6 +21,10 @@ class GeneralSelected final : public BaseUI {
 
   static void describe(engine::Schema& schema);
 
+  /// Whether the picker, opened now, has a general to give: a free one of the player's own, or
+  /// the one that its lesson hands a player who has none of this camp.
+  static bool hasGeneralToGive();
+
   /// Shows the card of an owned general, or of one who is for sale.
   void keyCellSelected(const OwnedGeneral& og);
   void keyCellSelected(const GeneralData& gd);

@@ -118,6 +118,7 @@ void BattleView::showTurnPanel(int addgold, int addsteel, int addoil) {
     setText(body, fmt::format("txt_task{}", row++), task.description);
   }
   m_turnNum->text = fmt::format("{}{}/{}", tr("key_huihe"), round, showTurnLimit(body, round));
+  m_turnNum->node().parent()->setActive(true);
   flashHint(body.at<Text>("Text"), round);
 
   battle().clearCmd();

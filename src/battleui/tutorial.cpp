@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battleui/battle_view.h"
+#include "battleui/general_picker.h"
 #include "battleui/hud.h"
 #include "engine/io/log.h"
 #include "engine/scene/scene.h"
@@ -39,7 +40,8 @@ constexpr Vec2 kBelowAttacker{0, -145};
 constexpr Vec2 kOverCommands{0, -130};
 constexpr Vec2 kAtFoot{0, -220};
 constexpr Vec2 kBesidePath{-230, 0};
-constexpr Vec2 kOnBuildPanel{152, 56};
+/// Over the chosen unit's figures, clear of the cards that the text asks the player to choose from.
+constexpr Vec2 kOnBuildPanel{36, -124};
 constexpr Vec2 kOverTargetButton{-50, 50};
 constexpr Vec2 kOverEndTurn{120, -90};
 
@@ -187,7 +189,9 @@ void BattleView::greetRecruit() {
 void BattleView::startFirstTurn() {
   if (Global.m_isInTeach) {
     startRoutine(startBattleTeach());
-  } else if (Global.getCurFightLevel() == 0 && !hasMetGenerals()) {
+  } else if (Global.getCurFightLevel() == 0 && !hasMetGenerals() &&
+             GeneralSelected::hasGeneralToGive()) {
+    // A player whose only general leads the battle would be asked for one that he cannot give.
     startGeneralTeach();
   }
 }

@@ -70,7 +70,8 @@ TEST_F(TurnsTest, ThePanelReportsRoundIncomeAndLosses) {
     EXPECT_TRUE(Global.m_lossData.empty());
   }
   EXPECT_EQ(m_game.label("hud/round"), "Round 105/120");
-  EXPECT_THAT(m_game.label("targetBg"), testing::EndsWith(" 15"));
+  // The count stays on the line of its label.
+  EXPECT_THAT(m_game.label("targetBg"), testing::EndsWith(":\u00A015"));
 }
 
 TEST_F(TurnsTest, ThePanelOpensWithoutALimitOrStarTasks) {

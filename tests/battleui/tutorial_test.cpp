@@ -47,12 +47,14 @@ TEST_F(TutorialTest, TheFirstTurnWaitsForTheGreetingAndGrantsItsStockOnce) {
   openTutorial();
   m_game.wait(3);
   EXPECT_EQ(board().m_trunData.m_RoundCount, 0);
+  EXPECT_FALSE(m_game.isShown("hud/round")) << "a round plate without a round";
   m_game.tapAt({480, 400});
   m_game.tap("btn_continue");
   const int before = money();
   view().disTrunPanel();
   tools::awaitOrders(m_game);
   EXPECT_EQ(m_game.label("stock/money"), std::to_string(before + 100));
+  EXPECT_EQ(m_game.label("hud/round"), "Round 1/20");
   EXPECT_EQ(step(), teach_step_move);
 }
 
@@ -73,9 +75,14 @@ TEST_F(TutorialTest, StrayTapsAtEveryStepCannotStrandThePlayer) {
     m_game.resize(window);
     beginTutorial();
     follow(isFirstRound, [&] {
-      for (const char* button : {"btnpause", "btn_back", "btn_nextUnit", "commands/*[0]"}) {
+      for (const char* button :
+           {"btnpause", "btn_back", "btn_nextUnit", "btn_endTurn", "btn_target", "commands/*[0]"}) {
         if (m_game.isShown(button)) m_game.tapAt(m_game.pointOf(button));
       }
+      // The back key asks whether to quit; staying must lead on to the same step.
+      m_game.back();
+      m_game.tap("exitGameView/btn_no");
+      m_game.waitUntilGone("exitGameView");
       if (step() == teach_step_none || m_game.isShown("btnsure")) return;
       for (float x = 0.05f; x < 1 && step() != teach_step_none; x += 0.09f) {
         for (float y = 0.05f; y < 1 && step() != teach_step_none; y += 0.15f) {
@@ -83,6 +90,7 @@ TEST_F(TutorialTest, StrayTapsAtEveryStepCannotStrandThePlayer) {
         }
       }
     });
+    EXPECT_TRUE(m_steps.contains(toInt(tech_step_target)));
     tools::awaitOrders(m_game);
     EXPECT_EQ(board().m_trunData.m_RoundCount, 2);
     expectBooksBalance();
@@ -135,6 +143,25 @@ TEST_F(TutorialTest, TheGeneralsLessonNeedsATankThatCanTakeOne) {
   PlayerData.loadFromFile();
   begin(unfit + "\n      light_tank_1 5,4");
   EXPECT_EQ(step(), teach_step_none);
+}
+
+TEST_F(TutorialTest, TheGeneralsLessonNeedsAGeneralToGive) {
+  const std::string mission = R"(
+    player
+      light_tank_1 5,2)";
+  struct Case {
+    bool leads;
+    teach_step expected;
+  };
+  for (const auto [leads, expected] :
+       {Case{true, teach_step_none}, Case{false, teach_step_general}}) {
+    SCOPED_TRACE(leads);
+    PlayerData.m_isteachGeneral = false;
+    PlayerData.m_Generals.add(0, OwnedGeneral(0));
+    Global.m_leaderIdx = leads ? 0 : -1;
+    begin(mission);
+    EXPECT_EQ(step(), expected);
+  }
 }
 
 }  // namespace
