@@ -203,6 +203,7 @@ class MissionSelected : public BaseUI {
   bool refusesTroop(const troopData& troop);
   void showLeader(const GeneralData* leader);
   void showSavedForces();
+  void showFollowBadge();
   void addTroopTeach();
   void pointAtSlot(std::string_view slot, std::string_view hintKey);
   bool isTeachingForces() const;

@@ -207,6 +207,16 @@ TEST_F(Hub, TheOfferButtonSellsTheOfferWhileItRunsAndThenTheLaterPack) {
   EXPECT_FALSE(m_game.isShown("btn_offer"));
 }
 
+TEST_F(Hub, TheFollowBadgeGoesOnceTheRewardIsClaimed) {
+  openMap(1);
+  EXPECT_TRUE(m_game.isShown("btn_social/Image"));
+  m_game.tap("btn_social");
+  m_game.tap("btn_follow");
+  m_game.tap("ui_npcPanel/Panel");
+  EXPECT_FALSE(m_game.isShown("btn_social/Image"));
+  EXPECT_TRUE(m_game.isShown("btn_social/des"));
+}
+
 using Prompts = MenuTest;
 
 TEST_F(Prompts, OneOpeningShowsOnlyThoseThatGoTogether) {
