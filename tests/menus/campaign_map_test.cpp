@@ -207,6 +207,18 @@ TEST_F(Hub, TheOfferButtonSellsTheOfferWhileItRunsAndThenTheLaterPack) {
   EXPECT_FALSE(m_game.isShown("btn_offer"));
 }
 
+TEST_F(Hub, AClosedOfferIsKeptAcrossARestart) {
+  Global.isShowNewGift = true;
+  openMap(1, Camp::Camp_Allies);
+  m_game.tap("ShopGift/btn_close");
+  m_game.waitUntilGone("ShopGift");
+  const auto ends = PlayerData.m_GiftEndTime;
+  PlayerData.loadFromFile();
+  EXPECT_TRUE(PlayerData.m_isShowNewGlftAllines);
+  EXPECT_EQ(PlayerData.m_GiftEndTime, ends);
+  EXPECT_GT(ends, m_game.clock.now());
+}
+
 TEST_F(Hub, TheFollowBadgeGoesOnceTheRewardIsClaimed) {
   openMap(1);
   EXPECT_TRUE(m_game.isShown("btn_social/Image"));
