@@ -111,7 +111,11 @@ void MissionSelected::showSavedForces() {
     card.child("icon").require<Button>().setEnabled(false);
     card.child("icon/remove").setActive(false);
   }
-  for (; slot < kTroopSlots; ++slot) troopSlot(slot).require<Button>().setEnabled(false);
+  for (; slot < kTroopSlots; ++slot) {
+    const Node& card = troopSlot(slot);
+    card.require<Button>().setEnabled(false);
+    card.child("Image").setActive(false);
+  }
 
   const useGeneral mission{.camp = toInt(camp), .m_levelId = m_curSeleced, .m_levelMode = mode};
   const GeneralData* leader = nullptr;
@@ -121,6 +125,7 @@ void MissionSelected::showSavedForces() {
   showLeader(leader);
   Global.m_leaderIdx = kNobody;
   m_leaderImage->require<Button>().setEnabled(false);
+  m_leaderImage->child("lock").setActive(false);
 }
 
 // The lesson: first a troop, then the leader

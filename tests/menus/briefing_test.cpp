@@ -142,6 +142,7 @@ TEST_F(Briefing, AnUnfinishedMissionContinuesFromItsSave) {
   // The forces that went into the battle are shown, and stay as they are.
   EXPECT_EQ(m_game.label("Image1/icon/name"), "Anvil");
   EXPECT_FALSE(m_game.isShown("Image2/icon"));
+  EXPECT_FALSE(m_game.isShown("Image2/Image")) << "no troop can be added";
   EXPECT_EQ(m_game.label("troop/leader/icon/name"), GameData.mGeneralDatas.find(kLeader)->m_name);
   for (const char* slot : {"Image1/icon", "Image2", "troop/leader"}) {
     m_game.tapAt(m_game.pointOf(slot));
