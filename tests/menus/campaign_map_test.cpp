@@ -4,6 +4,7 @@
 #include "services/gift_dialog.h"
 #include "tests/menus/menu_fixture.h"
 #include "tools/dev/monkey.h"
+#include "ui/advisor.h"
 #include "ui/ui_manager.h"
 
 namespace cvn {
@@ -71,6 +72,15 @@ TEST_F(CampaignMap, TheWayOutClosesAPanelOverThePointedMissionFirst) {
     EXPECT_NO_THROW(findWayOut(m_game)) << button;
     EXPECT_TRUE(m_game.isShown("teachPanel"));
   }
+}
+
+TEST_F(CampaignMap, TheWayOutDeclinesTheAdvisorsQuestion) {
+  openMap(1);
+  std::string answer;
+  ncpPanel::ask(
+      "Shall we?", [&] { answer = "yes"; }, [&] { answer = "no"; });
+  EXPECT_NO_THROW(findWayOut(m_game));
+  EXPECT_EQ(answer, "no");
 }
 
 TEST_F(CampaignMap, AWonCampaignEndsInTheComingSoonItem) {
