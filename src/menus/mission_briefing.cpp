@@ -105,7 +105,10 @@ void MissionSelected::prepareLaunch() {
 
   const bool unfinished = FileUtils::hasFile(missionFile());
   showLaunchButtons(unfinished);
-  if (unfinished) return;
+  if (unfinished) {
+    showSavedForces();
+    return;
+  }
   releaseMission();
   if (!PlayerData.m_isteachAddTroop &&
       PlayerData.getTroopCountByCamp(Global.m_curSelectedCamp) > 0) {
@@ -180,6 +183,8 @@ void MissionSelected::realRestart() {
   FileUtils::DeleteFile(missionFile());
   releaseMission();
   if (warnsOfEmptySlots(!PlayerData.m_troopDatas.empty())) {
+    for (int slot = 0; slot < kTroopSlots; ++slot) emptySlot(slot);
+    showLeader(nullptr);
     showLaunchButtons(false);
     return;
   }

@@ -89,6 +89,43 @@ void MissionSelected::setSlot(int slot, int troopId) {
   card.require<Button>().setEnabled(empty);
   card.child("Image").setActive(empty);
   card.child("icon").setActive(!empty);
+  card.child("icon").require<Button>().setEnabled(true);
+  card.child("icon/remove").setActive(true);
+}
+
+// A saved battle goes on with the forces it set out with, which the save itself brings back. The
+// briefing shows them, and none of them can be changed; the launch still names no troop.
+void MissionSelected::showSavedForces() {
+  const Camp camp = Global.m_curSelectedCamp;
+  const int mode = toInt(Global.m_diffMode);
+  int slot = 0;
+  for (const usedTroop& tie : PlayerData.m_curUsedTroop) {
+    if (slot == kTroopSlots) break;
+    if (tie.LevelId() != m_curSeleced || tie.m_levelMode != mode || tie.campMode() != camp)
+      continue;
+    const troopData* troop = PlayerData.getTroopData(tie.m_troopId);
+    if (!troop) continue;
+    fillSlot(slot, *troop);
+    Global.m_troopIdxInGame.at(static_cast<std::size_t>(slot)) = kNobody;
+    const Node& card = troopSlot(slot++);
+    card.child("icon").require<Button>().setEnabled(false);
+    card.child("icon/remove").setActive(false);
+  }
+  for (; slot < kTroopSlots; ++slot) {
+    const Node& card = troopSlot(slot);
+    card.require<Button>().setEnabled(false);
+    card.child("Image").setActive(false);
+  }
+
+  const useGeneral mission{.camp = toInt(camp), .m_levelId = m_curSeleced, .m_levelMode = mode};
+  const GeneralData* leader = nullptr;
+  for (const auto& [general, tie] : PlayerData.m_curUseGeneral) {
+    if (tie == mission) leader = GameData.mGeneralDatas.find(general);
+  }
+  showLeader(leader);
+  Global.m_leaderIdx = kNobody;
+  m_leaderImage->require<Button>().setEnabled(false);
+  m_leaderImage->child("lock").setActive(false);
 }
 
 // The lesson: first a troop, then the leader
@@ -111,6 +148,7 @@ bool MissionSelected::isTeachingForces() const {
 
 void MissionSelected::showLeader(const GeneralData* leader) {
   Global.m_leaderIdx = leader ? leader->m_idx : kNobody;
+  m_leaderImage->require<Button>().setEnabled(true);
   m_leaderImage->child("lock").setActive(!leader);
   Node& portrait = m_leaderImage->child("icon");
   portrait.setActive(leader);

@@ -135,8 +135,7 @@ void MissionSelected::showSideButtons() {
   const bool hasForum = Global.resType == res_Location::res_Location_ch;
   m_btnTb->setActive(hasForum);
   m_btnfb->setActive(!hasForum);
-  showChild(*m_btnfb, "Image", !PlayerData.m_hasFacebook);
-  showChild(*m_btnfb, "des", PlayerData.m_hasFacebook);
+  showFollowBadge();
   m_btnGift->setActive(PlayerData.m_curOpenLevel > 0 || PlayerData.m_curOpenLevelAllines > 0);
   if (Global.m_currentChannel == channel::channel_amazon) {
     showChild(*m_root, "right/rightBtn/adsLight", false);
@@ -267,6 +266,12 @@ void MissionSelected::keyDisHelp() {
 void MissionSelected::keyRecommend() {
   playClick();
   ui_recommend::open();
+}
+
+// The reward may be claimed in the social panel over this screen, so the badge follows it.
+void MissionSelected::showFollowBadge() {
+  showChild(*m_btnfb, "Image", !PlayerData.m_hasFacebook);
+  showChild(*m_btnfb, "des", PlayerData.m_hasFacebook);
 }
 
 void MissionSelected::keyShowDaily() {

@@ -114,6 +114,7 @@ void MissionSelected::enter() {
 
 void MissionSelected::onUpdate() {
   checkNewGift();
+  showFollowBadge();
   if (std::exchange(Global.m_flashGold, false)) updateXunzhang();
   showVideoCountdown();
 }

@@ -202,6 +202,8 @@ class MissionSelected : public BaseUI {
   void setSlot(int slot, int troopId);
   bool refusesTroop(const troopData& troop);
   void showLeader(const GeneralData* leader);
+  void showSavedForces();
+  void showFollowBadge();
   void addTroopTeach();
   void pointAtSlot(std::string_view slot, std::string_view hintKey);
   bool isTeachingForces() const;

@@ -202,7 +202,9 @@ void ui_giftDialog::flyIntoButton(bool& offerWasShown) {
   }
   tween::scale(*m_ImgBg, 0, kCloseSeconds).then(this, [this, &offerWasShown] {
     if (m_exitTar) popIn(*m_exitTar, kButtonPopSeconds);
+    // Kept at once: an offer that was lost on quitting would come again with a new end time.
     offerWasShown = true;
+    PlayerData.saveToFile();
     finish();
   });
 }

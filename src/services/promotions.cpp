@@ -93,6 +93,7 @@ void FacebookTip::keyFaceBook() {
     PlayerData.xuanzhang += kFollowReward;
     PlayerData.m_hasFacebook = true;
     PlayerData.saveToFile();
+    m_btnfb->child("Image").setActive(false);
     ncpPanel::say(tr("key_trs_medalx5"));
   }
   FaceBookUtils::FollowFaceBook();
@@ -101,7 +102,7 @@ void FacebookTip::keyFaceBook() {
 
 void FacebookTip::goTieBa() {
   playClick();
-  openLink(serviceConfig().forumPage);
+  if (!openLink(serviceConfig().forumPage)) ShowToast(canvasNode(), tr("key_social_no_forum"));
   androidMethd::onEvent("tap_baidutieba");
 }
 

@@ -66,8 +66,10 @@ void forgetServiceConfig() {
   loaded.reset();
 }
 
-void openLink(const std::string& url) {
-  if (!url.empty()) engine::openUrl(url);
+bool openLink(const std::string& url) {
+  if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
+  engine::openUrl(url);
+  return true;
 }
 
 }  // namespace cvn

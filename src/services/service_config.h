@@ -24,7 +24,7 @@ struct ServiceConfig {
 ServiceConfig& serviceConfig();
 void forgetServiceConfig();
 
-/// Opens the page in the browser, unless none is configured.
-void openLink(const std::string& url);
+/// Opens the page in the browser; false, and nothing opens, when none is configured.
+bool openLink(const std::string& url);
 
 }  // namespace cvn

@@ -118,7 +118,12 @@ TEST_F(Briefing, WarnsOnceOfLeavingTheTroopsBehind) {
 
 TEST_F(Briefing, AnUnfinishedMissionContinuesFromItsSave) {
   Global.isSkipBattleAnim = true;
+  for (const char* name : {"Falcon", "Anvil"}) addTroop(name, kTank);
+  addGeneral(kLeader);
   open();
+  pick(1, 1);
+  m_game.tap("troop/leader");
+  m_game.tap("sureBut");
   m_game.tap("start");
   waitForScene("GameScene");
   awaitOrders(m_game);
@@ -134,6 +139,18 @@ TEST_F(Briefing, AnUnfinishedMissionContinuesFromItsSave) {
   openMissionScreen(m_game);
   openBriefing(m_game, kRiverLine);
   EXPECT_FALSE(m_game.isShown("start"));
+  // The forces that went into the battle are shown, and stay as they are.
+  EXPECT_EQ(m_game.label("Image1/icon/name"), "Anvil");
+  EXPECT_FALSE(m_game.isShown("Image2/icon"));
+  EXPECT_FALSE(m_game.isShown("Image2/Image")) << "no troop can be added";
+  EXPECT_EQ(m_game.label("troop/leader/icon/name"), GameData.mGeneralDatas.find(kLeader)->m_name);
+  for (const char* slot : {"Image1/icon", "Image2", "troop/leader"}) {
+    m_game.tapAt(m_game.pointOf(slot));
+    m_game.wait(1);
+    EXPECT_TRUE(m_game.isShown("Image1/icon")) << slot;
+    EXPECT_FALSE(m_game.isShown("ui_troopSelected_dialog")) << slot;
+    EXPECT_FALSE(m_game.isShown("leaders")) << slot;
+  }
   m_game.tap("continue");
   waitForScene("GameScene");
   awaitOrders(m_game);
@@ -160,6 +177,9 @@ TEST_F(Briefing, ARestartOrALostSaveFreesTheMissionsTroops) {
   EXPECT_FALSE(PlayerData.isTroopUsed(0));
   EXPECT_TRUE(m_game.isShown("warning"));
   EXPECT_TRUE(m_game.isShown("start"));
+  EXPECT_FALSE(m_game.isShown("Image1/icon"));
+  m_game.tap("Image1");
+  EXPECT_TRUE(m_game.isShown("ui_troopSelected_dialog"));
 }
 
 TEST_F(Briefing, LandAndSeaKeepToTheirOwnBattles) {

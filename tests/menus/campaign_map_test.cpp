@@ -4,6 +4,7 @@
 #include "services/gift_dialog.h"
 #include "tests/menus/menu_fixture.h"
 #include "tools/dev/monkey.h"
+#include "ui/advisor.h"
 #include "ui/ui_manager.h"
 
 namespace cvn {
@@ -71,6 +72,15 @@ TEST_F(CampaignMap, TheWayOutClosesAPanelOverThePointedMissionFirst) {
     EXPECT_NO_THROW(findWayOut(m_game)) << button;
     EXPECT_TRUE(m_game.isShown("teachPanel"));
   }
+}
+
+TEST_F(CampaignMap, TheWayOutDeclinesTheAdvisorsQuestion) {
+  openMap(1);
+  std::string answer;
+  ncpPanel::ask(
+      "Shall we?", [&] { answer = "yes"; }, [&] { answer = "no"; });
+  EXPECT_NO_THROW(findWayOut(m_game));
+  EXPECT_EQ(answer, "no");
 }
 
 TEST_F(CampaignMap, AWonCampaignEndsInTheComingSoonItem) {
@@ -205,6 +215,28 @@ TEST_F(Hub, TheOfferButtonSellsTheOfferWhileItRunsAndThenTheLaterPack) {
   PlayerData.m_boughtShopItem |= 1 << 20;
   m_game.step();
   EXPECT_FALSE(m_game.isShown("btn_offer"));
+}
+
+TEST_F(Hub, AClosedOfferIsKeptAcrossARestart) {
+  Global.isShowNewGift = true;
+  openMap(1, Camp::Camp_Allies);
+  m_game.tap("ShopGift/btn_close");
+  m_game.waitUntilGone("ShopGift");
+  const auto ends = PlayerData.m_GiftEndTime;
+  PlayerData.loadFromFile();
+  EXPECT_TRUE(PlayerData.m_isShowNewGlftAllines);
+  EXPECT_EQ(PlayerData.m_GiftEndTime, ends);
+  EXPECT_GT(ends, m_game.clock.now());
+}
+
+TEST_F(Hub, TheFollowBadgeGoesOnceTheRewardIsClaimed) {
+  openMap(1);
+  EXPECT_TRUE(m_game.isShown("btn_social/Image"));
+  m_game.tap("btn_social");
+  m_game.tap("btn_follow");
+  m_game.tap("ui_npcPanel/Panel");
+  EXPECT_FALSE(m_game.isShown("btn_social/Image"));
+  EXPECT_TRUE(m_game.isShown("btn_social/des"));
 }
 
 using Prompts = MenuTest;

@@ -9,6 +9,7 @@
 #include "services/service_config.h"
 #include "services/social_login.h"
 #include "tests/services/services_fixture.h"
+#include "ui/tr.h"
 
 namespace cvn {
 namespace {
@@ -170,6 +171,9 @@ TEST_F(Outside, FollowingPaysOnceAndOnlyConfiguredWebLinksOpen) {
   FacebookTip::open();
   m_game.tap("btn_follow");
   dismissAdvisor();
+  EXPECT_FALSE(m_game.isShown("btn_follow/Image"));
+  m_game.tap("btn_forum");
+  EXPECT_TRUE(m_game.showsText(tr("key_social_no_forum")));
   EXPECT_THAT(openedPages(), IsEmpty());
 
   restart();

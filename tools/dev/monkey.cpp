@@ -16,6 +16,7 @@
 #include "engine/widgets/image.h"
 #include "profile/player_data.h"
 #include "tools/dev/battles.h"
+#include "ui/advisor.h"
 #include "ui/guide.h"
 
 namespace tools {
@@ -89,12 +90,18 @@ Node* wayOutButton() {
   return nullptr;
 }
 
+/// The advisor asks with two buttons, btn1 to agree and btn2 to decline.
+bool isAdvisorsNo(const Node& button) {
+  return button.name() == "btn2" && button.getInParents<ncpPanel>();
+}
+
 /// A dialog's "no", which comes before any lesson under it.
 Node* declineButton() {
   for (Node* button : buttonsShown()) {
     const std::string& name = button->name();
-    if ((name == "btn_no" || name == "btn_cancel" || name == "btn_later") && reachable(*button))
-      return button;
+    const bool declines =
+        name == "btn_no" || name == "btn_cancel" || name == "btn_later" || isAdvisorsNo(*button);
+    if (declines && reachable(*button)) return button;
   }
   return nullptr;
 }
@@ -288,11 +295,19 @@ int findWayOut(Harness& game) {
       for (int frames = engine::framesIn(kSettleSeconds); frames > 0 && !lesson(); --frames)
         game.step();
     }
-    const auto canGoOn = [&] { return isHome(game) || wayOutButton() || lesson(); };
+    const auto canGoOn = [&] {
+      return isHome(game) || declineButton() || wayOutButton() || lesson();
+    };
     for (int frames = engine::framesIn(kLongestEntranceSeconds); frames > 0 && !canGoOn(); --frames)
       game.step();
     if (isHome(game)) return presses;
     if (Node* decline = declineButton()) {
+      // A "no" that has led back to the same question once already keeps the player where
+      // they are, as when a skill would be thrown away; the other answer goes on.
+      Node* agree = decline->name() == "btn_cancel" ? decline->parent()->find("btn_ok") : nullptr;
+      if (std::ranges::count(pressed, decline->path()) >= 2 && agree && reachable(*agree)) {
+        decline = agree;
+      }
       press(tapPointOf(*decline), decline->path());
     } else if (const auto target = lesson()) {
       press(*target, "the lesson's target");

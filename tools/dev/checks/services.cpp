@@ -65,8 +65,8 @@ void checkOnline(ContentCheck& check) {
                   "key_trs_shifoucundang", "key_trs_shifouxiazai"});
   check.messages({"key_trs_huoqushibai", "key_trs_lianjieshibai", "key_trs_backupsuccess",
                   "key_trs_backupfailed", "key_trs_xiazaichenggong", "key_trs_downloadfailed"});
-  check.messages(
-      {"key_backup_account", "key_backup_no_account", "key_trs_medalx5", "key_video_countdown"});
+  check.messages({"key_backup_account", "key_backup_no_account", "key_social_no_forum",
+                  "key_trs_medalx5", "key_video_countdown"});
 }
 
 const ContentRule kShop(checkShop);
