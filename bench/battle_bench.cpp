@@ -6,10 +6,12 @@
 
 #include "ai/ai_logic.h"
 #include "engine/io/temp_folder.h"
+#include "engine/motion/routine.h"
 #include "engine/platform/blit.h"
 #include "engine/platform/headless.h"
 #include "engine/platform/renderer.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "tools/dev/battles.h"
 #include "units/battle.h"
 
@@ -72,31 +74,38 @@ void frameWhilePanning(benchmark::State& state) {
 }
 BENCHMARK(frameWhilePanning)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-/// A frame of the desktop's loop while the player only looks at the board: the logic, the drawing,
-/// and painting what has changed into the window's pixels, as the presenter without a graphics card
-/// does before handing them on. Sixty of these a second are the load of that screen; `redrawn` is
-/// the share of frames in which something moved, and `pixels` the area painted in each.
+/// A second of the desktop's loop while the player only looks at the board: the logic, the
+/// drawing, and painting what has changed into the window's pixels, as the presenter without a
+/// graphics card does before handing them on. While only ambient animations move, the loop wakes
+/// only for their steps, as the window's does. So the time of one round is the load of that screen
+/// per second; `wakes` counts the pictures looked at in it, and `pixels` the area painted.
 void lookingAtTheBoard(benchmark::State& state) {
   LargestBattle fixture;
   fixture.start();
   engine::Renderer renderer(fixture.game.devices().fonts);
   engine::Bitmap window(fixture.game.devices().screen.size);
-  for (int settling = 0; settling < 60; ++settling) {
+  // Long enough for every pose of the rings to have been rasterised once.
+  for (int settling = 0; settling < 240; ++settling) {
     fixture.game.step();
     renderer.update();
   }
-  double redrawn = 0;
+  double wakes = 0;
   double pixels = 0;
   for ([[maybe_unused]] auto round : state) {
-    fixture.game.step();
-    if (renderer.update().empty()) continue;
-    ++redrawn;
-    for (const engine::Rect& part : renderer.changedParts()) {
-      engine::composite(renderer.blits(), part, window);
-      pixels += part.size().x * part.size().y;
+    for (int frame = 0; frame < engine::kFramesPerSecond;) {
+      const int steps =
+          renderer.isCalm() ? engine::framesToAmbientFrame(engine::scene().frame()) : 1;
+      for (int i = 0; i < steps; ++i) fixture.game.step();
+      frame += steps;
+      ++wakes;
+      if (renderer.update().empty()) continue;
+      for (const engine::Rect& part : renderer.changedParts()) {
+        engine::composite(renderer.blits(), part, window);
+        pixels += part.size().x * part.size().y;
+      }
     }
   }
-  state.counters["redrawn"] = benchmark::Counter(redrawn, benchmark::Counter::kAvgIterations);
+  state.counters["wakes"] = benchmark::Counter(wakes, benchmark::Counter::kAvgIterations);
   state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(lookingAtTheBoard)->Unit(benchmark::kMillisecond);

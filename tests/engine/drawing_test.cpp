@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -98,6 +99,37 @@ TEST_F(DrawingTest, ChangesFarApartAreRedrawnAsSeparatePartsAndNearOnesAsOne) {
   }
   EXPECT_EQ(m_renderer.update(), (Rect{{75, 165}, {885, 475}}));
   EXPECT_THAT(m_renderer.changedParts(), testing::ElementsAre(Rect{{75, 165}, {885, 475}}));
+}
+
+TEST_F(DrawingTest, OnlyAmbientStepsLeaveTheWindowCalm) {
+  resources().provide("pulse.xml", R"(<skeleton picture="disc" default="pulse">
+      <bone name="disc" picture="disc" pivot="50,50"/>
+      <animation name="pulse" length="1" ambient="true">
+        <track bone="disc" alpha="0:1 1:0.5" scale="0:1 1:0.9"/>
+      </animation></skeleton>)");
+  make(R"(<node><Skeleton skeleton="pulse"/></node>)");
+  Node& still = sprite(R"(at="2,0")", R"(sprite="white")");
+  // Each pose is rasterised once, in the frame after it is first seen.
+  for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) {
+    step();
+    m_renderer.update();
+  }
+
+  int calmFrames = 0;
+  int redrawn = 0;
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    step();
+    redrawn += !m_renderer.update().empty();
+    calmFrames += m_renderer.isCalm();
+  }
+  EXPECT_EQ(calmFrames, kFramesPerSecond);
+  EXPECT_EQ(redrawn, kFramesPerSecond / kAmbientFrames);
+
+  still.setLocalX(1);
+  EXPECT_FALSE(m_renderer.update().empty());
+  EXPECT_FALSE(m_renderer.isCalm());
+  EXPECT_TRUE(m_renderer.update().empty());
+  EXPECT_TRUE(m_renderer.isCalm());
 }
 
 TEST_F(DrawingTest, AGrowingSpriteIsRasterisedAFewTimesAndEndsPixelForPixel) {

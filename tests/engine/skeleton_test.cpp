@@ -1,8 +1,12 @@
 #include "engine/motion/skeleton.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/motion/rig.h"
+#include "engine/motion/routine.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/prefab.h"
 #include "tests/support/engine_fixture.h"
 
@@ -115,12 +119,41 @@ TEST_F(SkeletonTest, BonesFollowTheirParentsAndAnotherFileMayAmendThem) {
   EXPECT_EQ(barrel.alpha, 1);
 }
 
+TEST_F(SkeletonTest, AmbientLoopsStepTogetherThroughTheSamePoses) {
+  resources().provide("beacon.xml", R"(<skeleton picture="gun" default="glow">
+      <bone name="hull" part="hull" pivot="20,20"/>
+      <animation name="glow" length="1" ambient="true"><track bone="hull" alpha="0:1 1:0"/></animation>
+    </skeleton>)");
+  make(R"(<node><Camera/></node>)");
+  make(R"(<node><Skeleton skeleton="beacon"/></node>)");
+  step();
+  make(R"(<node at="1,0"><Skeleton skeleton="beacon"/></node>)");
+  step(2);
+
+  std::set<float> poses;
+  for (int frame = 0; frame < 150; ++frame) {
+    DrawList before;
+    collectFrame(before);
+    step();
+    DrawList after;
+    collectFrame(after);
+    ASSERT_EQ(after.items.size(), 2u);
+    EXPECT_EQ(after == before, !isAmbientFrame(scene().frame())) << "frame " << scene().frame();
+    for (const DrawItem& item : after.items) {
+      EXPECT_TRUE(item.ambient);
+      poses.insert(item.brush.color.a);
+    }
+  }
+  // A pose for each step of a second.
+  EXPECT_EQ(poses.size(), static_cast<std::size_t>(kFramesPerSecond / kAmbientFrames));
+}
+
 TEST_F(SkeletonTest, MistakesAreReportedWithFileAndLine) {
   int count = 0;
-  for (const char* mistake :
-       {R"(<bone name="b" part="wing"/>)", R"(<bone name="b" pivto="1,1"/>)",
-        R"(<animation name="a"><track bone="wing" x="0:1"/></animation>)",
-        R"(<animation name="a"><track bone="hull" x="1:0 0:1"/></animation>)"}) {
+  for (const char* mistake : {R"(<bone name="b" part="wing"/>)", R"(<bone name="b" pivto="1,1"/>)",
+                              R"(<animation name="a"><track bone="wing" x="0:1"/></animation>)",
+                              R"(<animation name="a"><track bone="hull" x="1:0 0:1"/></animation>)",
+                              R"(<animation name="a" ambient="yes"/>)"}) {
     const std::string name = fmt::format("bad{}", ++count);
     resources().provide(name + ".xml",
                         fmt::format("<skeleton use=\"gun\">\n{}</skeleton>", mistake));

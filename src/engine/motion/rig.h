@@ -53,6 +53,8 @@ struct RigAnimation {
   std::string name;
   float length = 0;
   std::vector<RigCurve> curves;
+  /// A slow loop that plays while nothing else moves: it takes a step only in ambient frames.
+  bool ambient = false;
 };
 
 struct BonePose {

@@ -190,6 +190,13 @@ RigAnimation readAnimation(const XmlElement& element, const Rig& rig) {
     }
   }
   animation.length = element.getFloat("length", animation.length);
+  if (const std::string* ambient = element.find("ambient")) {
+    if (*ambient != "true" && *ambient != "false") {
+      throw ContentError(element.origin,
+                         fmt::format("ambient is true or false, not \"{}\"", *ambient));
+    }
+    animation.ambient = *ambient == "true";
+  }
   return animation;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -10,6 +11,18 @@ namespace engine {
 /// Logic runs at a fixed rate, so this is the duration of every frame.
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+/// Ambient animations step together every this many frames, so that a window in which nothing else
+/// moves need wake only then.
+inline constexpr int kAmbientFrames = 4;
+
+/// Whether ambient animations step in the frame of that number.
+constexpr bool isAmbientFrame(std::int64_t frame) {
+  return frame % kAmbientFrames == 0;
+}
+/// How many frames after the one of that number the next ambient one comes.
+constexpr int framesToAmbientFrame(std::int64_t frame) {
+  return kAmbientFrames - static_cast<int>(frame % kAmbientFrames);
+}
 
 /// The whole frames that cover that time; at least one.
 int framesIn(float seconds);

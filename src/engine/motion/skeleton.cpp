@@ -1,10 +1,14 @@
 #include "engine/motion/skeleton.h"
 
+#include <cmath>
+
 #include "engine/io/log.h"
 #include "engine/io/xml.h"
 #include "engine/motion/rig.h"
+#include "engine/motion/routine.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/schema.h"
 
 namespace engine {
@@ -71,6 +75,7 @@ const std::string& Skeleton::defaultAnima() const {
 void Skeleton::play(std::string_view name, bool loop) {
   m_current = playbackOf(name, loop);
   m_queue.clear();
+  m_ambientTime.reset();
 }
 
 void Skeleton::queue(std::string_view name, bool loop) {
@@ -84,6 +89,7 @@ void Skeleton::queue(std::string_view name, bool loop) {
 void Skeleton::clearTracks() {
   m_current = {.ended = true};
   m_queue.clear();
+  m_ambientTime.reset();
 }
 
 void Skeleton::restart() {
@@ -114,11 +120,13 @@ void Skeleton::draw(Painter& painter) const {
   const Affine toNode = Affine::of(-rig->origin * scale, scale);
   if (!painter.sees(toNode.bounds(rig->reach))) return;
 
-  const std::vector<BonePose> poses = rig->pose(m_current.animation, m_current.time);
+  const std::vector<BonePose> poses =
+      rig->pose(m_current.animation, m_ambientTime.value_or(m_current.time));
+  Painter drawer = m_ambientTime ? painter.ambient() : painter;
   for (const std::size_t index : rig->drawingOrder) {
     const RigBone& bone = rig->bones[index];
-    painter.piece(bone.sprite, toNode * poses[index].place, toNode.origin,
-                  {kWhite.withAlpha(poses[index].alpha), greyed, bone.additive});
+    drawer.piece(bone.sprite, toNode * poses[index].place, toNode.origin,
+                 {kWhite.withAlpha(poses[index].alpha), greyed, bone.additive});
   }
 }
 
@@ -129,6 +137,7 @@ void Skeleton::onCreate() {
 
 void Skeleton::onEnable() {
   if (m_current.name == defaultAnima()) m_current = playbackOf(m_current.name, m_current.loop);
+  m_ambientTime.reset();
 }
 
 void Skeleton::onUpdate() {
@@ -138,6 +147,7 @@ void Skeleton::onUpdate() {
     completed();
     if (!self) return;
   }
+  holdAmbientPose();
   if (m_dofade && m_data) stepFade(seconds);
 }
 
@@ -154,6 +164,7 @@ bool Skeleton::advance(float seconds) {
   if (!m_queue.empty()) {
     m_current = std::move(m_queue.front());
     m_queue.erase(m_queue.begin());
+    m_ambientTime.reset();
   } else if (m_current.loop && length > 0) {
     m_current.time = std::fmod(m_current.time - length, length);
   } else {
@@ -161,6 +172,21 @@ bool Skeleton::advance(float seconds) {
     m_current.ended = true;
   }
   return true;
+}
+
+void Skeleton::holdAmbientPose() {
+  const RigAnimation* animation = m_current.animation;
+  if (!animation || !animation->ambient || m_current.ended) {
+    m_ambientTime.reset();
+    return;
+  }
+  if (m_ambientTime && !isAmbientFrame(scene().frame())) return;
+  // On the grid of ambient steps, so that every pass shows the same few poses.
+  constexpr float kStep = kAmbientFrames * kFrameSeconds;
+  const float time = std::round(m_current.time / kStep) * kStep;
+  m_ambientTime = time < animation->length - kTimeTolerance ? time
+                  : m_current.loop                          ? 0
+                                                            : animation->length;
 }
 
 void Skeleton::stepFade(float seconds) {

@@ -39,7 +39,8 @@ void readField(const FieldText& field, SkeletonData& value);
 ///     <Skeleton skeleton="skeletons/effects/blast" animation="burst" loop="false"/>
 ///
 /// It starts its default animation by itself, and again from the beginning whenever it is shown
-/// anew. Time passes while it is running, whether or not it can be seen.
+/// anew. Time passes while it is running, whether or not it can be seen. An ambient animation holds
+/// each pose until the next ambient frame.
 class Skeleton final : public Graphic {
  public:
   static void describe(Schema& schema);
@@ -92,6 +93,7 @@ class Skeleton final : public Graphic {
   Playback playbackOf(std::string_view name, bool loop) const;
   /// Answers whether a pass has ended.
   bool advance(float seconds);
+  void holdAmbientPose();
   void stepFade(float seconds);
   Routine fadeLater(float from, float to, float time, float delay);
 
@@ -100,6 +102,8 @@ class Skeleton final : public Graphic {
   bool m_loopsDefault = true;
   Playback m_current;
   std::vector<Playback> m_queue;
+  /// The time of the pose that an ambient animation shows until its next step.
+  std::optional<float> m_ambientTime;
 
   /// Whether a fade is running.
   bool m_dofade = false;

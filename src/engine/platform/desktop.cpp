@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/motion/routine.h"
 #include "engine/platform/renderer.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
@@ -15,8 +16,10 @@ using SteadyClock = std::chrono::steady_clock;
 /// Hands out the steps that keep the game at its fixed rate.
 class Pacer {
  public:
-  /// Sleeps until a step is due, and answers how many are.
-  int awaitSteps() {
+  /// Sleeps until `wanted` steps are due, or until the player does something once one is, and
+  /// answers how many are.
+  int awaitSteps(int wanted = 1) {
+    if (wanted > 1) Window::waitForEvent(m_due + (wanted - 1) * kStep);
     std::this_thread::sleep_until(m_due);
     const auto now = SteadyClock::now();
     const auto due = 1 + (now - m_due) / kStep;
@@ -64,7 +67,9 @@ void Desktop::run(Engine& engine) {
   Renderer renderer(m_fonts);
   Pacer pacer;
   while (!m_window.closeRequested() && !engine.quitRequested()) {
-    const int steps = pacer.awaitSteps();
+    // While only ambient animations move, the next picture comes with their next step.
+    const int steps =
+        pacer.awaitSteps(renderer.isCalm() ? framesToAmbientFrame(scene().frame()) : 1);
     m_window.pollEvents(input());
     if (m_window.isHidden()) {
       sleepWhileHidden(engine);

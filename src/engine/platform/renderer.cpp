@@ -75,8 +75,10 @@ Rect Renderer::update(RasterCache::Effort effort) {
   collectFrame(m_nextList);
   if (m_nextList == m_list && !m_cache.usedStandIns()) {
     m_changedParts.clear();
+    m_calm = true;
     return {};
   }
+  m_calm = m_nextList.differsOnlyInAmbience(m_list);
   std::swap(m_list, m_nextList);
   m_blits.swap(m_lastBlits);
 
@@ -97,6 +99,7 @@ Rect Renderer::update(RasterCache::Effort effort) {
 
   const auto windowBytes = static_cast<std::size_t>(m_list.size.x * m_list.size.y) * sizeof(Pixel);
   m_cache.endFrame(std::max(kLeastCacheBytes, kCachedWindows * windowBytes));
+  m_calm = m_calm && !m_cache.usedStandIns();
   const Rect window{{0, 0}, m_list.size};
   m_changedParts = engine::changedParts(m_lastBlits, m_blits);
   Rect changed;

@@ -21,6 +21,9 @@ class Renderer {
   std::span<const Blit> blits() const { return m_blits; }
   /// The part that the last update answered, as separate rectangles around the changes.
   std::span<const Rect> changedParts() const { return m_changedParts; }
+  /// Whether the last update found nothing changed but ambient animations, and left nothing to
+  /// refine: then the next change most likely comes with their next step.
+  bool isCalm() const { return m_calm; }
   glm::ivec2 size() const { return m_list.size; }
   const RasterCache& cache() const { return m_cache; }
 
@@ -35,6 +38,7 @@ class Renderer {
   std::vector<Blit> m_blits;
   std::vector<Blit> m_lastBlits;
   std::vector<Rect> m_changedParts;
+  bool m_calm = false;
 
   /// The blurred picture is made again only when what it was made from changes.
   struct Backdrop {

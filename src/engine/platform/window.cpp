@@ -145,6 +145,12 @@ void Window::waitForEvent() {
   SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
 }
 
+void Window::waitForEvent(std::chrono::steady_clock::time_point deadline) {
+  using namespace std::chrono;
+  const auto left = ceil<milliseconds>(deadline - steady_clock::now());
+  if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+}
+
 void Window::show(std::span<const Blit> blits, std::span<const Rect> changed) {
   if (!m_needsRepaint && changed.empty()) return;
   if (!(SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(m_window.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ class Window final : public Screen {
   void pollEvents(Input& input);
   /// Sleeps until there is something to poll.
   static void waitForEvent();
+  /// Sleeps until there is something to poll, or until `deadline`.
+  static void waitForEvent(std::chrono::steady_clock::time_point deadline);
 
   bool isHidden() const { return m_hidden; }
   bool closeRequested() const { return m_closeRequested; }

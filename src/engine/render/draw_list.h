@@ -50,6 +50,8 @@ struct DrawItem {
   Affine place;
   Rect clip;
   Brush brush;
+  /// A step of an ambient animation.
+  bool ambient = false;
 
   bool operator==(const DrawItem&) const = default;
 };
@@ -64,6 +66,8 @@ struct DrawList {
   RapidBlurEffect blur;
 
   bool operator==(const DrawList&) const = default;
+  /// Whether the two differ at most in where they show ambient animations.
+  bool differsOnlyInAmbience(const DrawList& other) const;
 };
 
 /// Replaces the contents of `list` by what the screen shows of the scene now.

@@ -82,6 +82,12 @@ Painter Painter::reaching(float margin) const {
   return {m_list, view};
 }
 
+Painter Painter::ambient() const {
+  View view = m_view;
+  view.ambient = true;
+  return {m_list, view};
+}
+
 float Painter::scale() const {
   return std::sqrt(std::abs(m_view.toPixels.determinant()));
 }
@@ -107,8 +113,8 @@ DrawItem* Painter::add(Vec2 size, const Affine& place, const Brush& brush, float
   const Color color = brush.color * m_view.color;
   const bool hasArea = std::abs(toPixels.determinant()) * size.x * size.y >= kLeastPixels;
   if (color.a < kLeastAlpha || !hasArea) return nullptr;
-  return &m_list.items.emplace_back(
-      DrawItem{{}, size, toPixels, m_view.clip, {color, brush.greyed, brush.additive}});
+  return &m_list.items.emplace_back(DrawItem{
+      {}, size, toPixels, m_view.clip, {color, brush.greyed, brush.additive}, m_view.ambient});
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class Painter {
     /// The node's units to one pixel of a picture.
     float unitsPerPixel = 1;
     Color color = kWhite;
+    /// Marks what is drawn as a step of an ambient animation.
+    bool ambient = false;
   };
 
   Painter(DrawList& list, const View& view) : m_list(list), m_view(view) {}
@@ -57,6 +59,8 @@ class Painter {
   /// A painter that also takes what lies within `margin` of the window. That is rasterised in the
   /// spare time of a frame, so that it is ready when it comes into view.
   Painter reaching(float margin) const;
+  /// A painter for an ambient animation, whose steps alone leave the window at rest.
+  Painter ambient() const;
 
   /// 1 under a canvas, and a hundredth in the world.
   float unitsPerPixel() const { return m_view.unitsPerPixel; }
