@@ -1,10 +1,12 @@
 #include "engine/render/screen.h"
+#include "engine/widgets/text.h"
 #include "menus/offers.h"
 #include "services/adverts.h"
 #include "services/gift_dialog.h"
 #include "tests/menus/menu_fixture.h"
 #include "tools/dev/monkey.h"
 #include "ui/advisor.h"
+#include "ui/tips_view.h"
 #include "ui/ui_manager.h"
 
 namespace cvn {
@@ -162,6 +164,31 @@ TEST_F(Hub, BadgesCallForWhatThePlayerCanAfford) {
   PlayerData.m_dailyTask[0].isGetReward = true;
   screen().checkTaskRed();
   EXPECT_FALSE(m_game.isShown("btn_task/Warming"));
+}
+
+TEST_F(Hub, TheTourKeepsItsContinueHintOffTheButtonsItExplains) {
+  openMap(kRiverLine);
+  m_game.tap("btn_tips");
+  m_game.wait(0.5f);
+  // The words as drawn, which may spill past a label's own rectangle.
+  const auto inked = [](const Text& text) {
+    const Rect own = text.node().worldRect();
+    const Vec2 middle = (own.min + own.max) / 2.0f;
+    const Vec2 half =
+        glm::max(own.max - own.min, Vec2(text.preferredWidth(), text.preferredHeight())) / 2.0f;
+    return Rect{middle - half, middle + half};
+  };
+  int stops = 0;
+  for (; m_game.isShown("ui_tipsView/hint") && stops < 12; ++stops) {
+    const Rect hint = inked(*m_game.node("ui_tipsView").require<TipsView>().m_ClickText);
+    for (const Node* button : m_game.node("bottom/bottom").children()) {
+      EXPECT_TRUE(hint.intersection(button->worldRect()).empty())
+          << "stop " << stops << " covers " << button->name();
+    }
+    m_game.tap("ui_tipsView/btn_next");
+    m_game.wait(0.5f);
+  }
+  EXPECT_GT(stops, 3);
 }
 
 TEST_F(Hub, AVideoPaysAtOnceAndCoolsDownFromTheTap) {
