@@ -53,6 +53,7 @@ void Engine::step() {
   m_scene.update();
   m_scene.endFrame();
   m_widgets->arrange();
+  m_scene.watchForRest(!m_input->isIdle() || m_input->mouseWentUp());
 }
 
 void Engine::suspend() {
