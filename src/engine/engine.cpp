@@ -53,7 +53,9 @@ void Engine::step() {
   m_scene.update();
   m_scene.endFrame();
   m_widgets->arrange();
-  m_scene.watchForRest(!m_input->isIdle() || m_input->mouseWentUp());
+  // Only pressing counts: a pointer that merely passes over changes nothing.
+  m_scene.watchForRest(m_input->mouseWentDown() || m_input->isMouseHeld() ||
+                       m_input->mouseWentUp());
 }
 
 void Engine::suspend() {

@@ -131,6 +131,9 @@ TEST_F(MotionTest, TheScreenIsAtRestOnceNothingMovesAppearsOrIsTouchedForAMoment
   EXPECT_EQ(rests(), before + 1);
 
   tween::moveX(node, 20, 0.5f).loops(Tween::kForever);
+  input().feed(MouseEvent{PointerAction::Move, {9, 9}});
+  step(10);
+  EXPECT_EQ(rests(), before + 1) << "a pointer passing over does not wake it";
   input().feed(MouseEvent{PointerAction::Press, {5, 5}});
   input().feed(MouseEvent{PointerAction::Release, {5, 5}});
   step(3);

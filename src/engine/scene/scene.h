@@ -48,7 +48,7 @@ class Scene {
   void beginFrame();
   void update();
   void endFrame();
-  /// Logs a line once nothing has been touched, created or set in motion for a moment. Whoever
+  /// Logs a line once nothing has been pressed, created or set in motion for a moment. Whoever
   /// plays the game from outside waits for it before a tap.
   void watchForRest(bool touched);
 
