@@ -246,6 +246,8 @@ class BattleView final : public BaseUI, public BattleScreen {
   void finishGeneralTeach();
   void endTeachSteps();
   void onLateUpdate() override;
+  /// Logs each time the player's turn comes to where it may be ended.
+  void watchEndOfTurn();
   static bool isLessonAbout(const BoardTile& tile);
   void teachSelection();
   void allowOnly(std::string_view command);
@@ -312,6 +314,7 @@ class BattleView final : public BaseUI, public BattleScreen {
   std::vector<int> m_buildPiecesIdx;
   /// A result has been shown.
   bool m_isshowwein = false;
+  bool m_mayEndTurn = false;
   float m_nextSliderTick = 0;
 
   NodeRef m_teachObj;  ///< The hand that points at buttons.

@@ -137,6 +137,13 @@ void BattleView::disTrunPanel() {
   updateSurplusNum();
 }
 
+// Whoever plays from outside waits for this line before ending the turn: until a move, a fight and
+// its close-up are over, the button does nothing.
+void BattleView::watchEndOfTurn() {
+  const bool may = mayEndTurn() && !Global.m_clearInput && !fightOverlay().isShowAndActive();
+  if (std::exchange(m_mayEndTurn, may) != may && may) engine::logInfo("The turn may be ended");
+}
+
 void BattleView::showContralPanel() {
   if (isTeaching() || !mayEndTurn()) return;
   playClick();

@@ -244,6 +244,7 @@ void BattleView::endTeachSteps() {
 // A step holds all input, so one that waits for something that is not there would never end.
 void BattleView::onLateUpdate() {
   if (battle().awaitsMissingAnchor()) endTeachSteps();
+  watchEndOfTurn();
 }
 
 // Selections

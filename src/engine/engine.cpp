@@ -53,6 +53,9 @@ void Engine::step() {
   m_scene.update();
   m_scene.endFrame();
   m_widgets->arrange();
+  // Only pressing counts: a pointer that merely passes over changes nothing.
+  m_scene.watchForRest(m_input->mouseWentDown() || m_input->isMouseHeld() ||
+                       m_input->mouseWentUp());
 }
 
 void Engine::suspend() {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/io/input.h"
 #include "engine/motion/tween.h"
 #include "tests/engine/probe.h"
 
@@ -109,6 +112,34 @@ TEST_F(MotionTest, TweensLoopReverseCompleteAndDie) {
   EXPECT_FLOAT_EQ(node.position().x, 7.5f);
   wait(2);
   EXPECT_EQ(takeDiary("ring"), "a ring");
+}
+
+// What plays the game from outside taps only after this line, so it must never come early.
+TEST_F(MotionTest, TheScreenIsAtRestOnceNothingMovesAppearsOrIsTouchedForAMoment) {
+  const auto rests = [&] { return std::ranges::count(m_log.lines(), "The screen is at rest"); };
+  Node& node = probe("a").node();
+  step(3);
+  EXPECT_EQ(rests(), 0) << "a new component is not at rest at once";
+  step(10);
+  const auto before = rests();
+  EXPECT_EQ(before, 1);
+
+  tween::moveX(node, 10, 0.2f).delay(0.3f);
+  wait(0.5f);
+  EXPECT_EQ(rests(), before) << "a waiting or running tween holds it";
+  wait(0.2f);
+  EXPECT_EQ(rests(), before + 1);
+
+  tween::moveX(node, 20, 0.5f).loops(Tween::kForever);
+  input().feed(MouseEvent{PointerAction::Move, {9, 9}});
+  step(10);
+  EXPECT_EQ(rests(), before + 1) << "a pointer passing over does not wake it";
+  input().feed(MouseEvent{PointerAction::Press, {5, 5}});
+  input().feed(MouseEvent{PointerAction::Release, {5, 5}});
+  step(3);
+  EXPECT_EQ(rests(), before + 1) << "a tap holds it";
+  step(10);
+  EXPECT_EQ(rests(), before + 2) << "an endless tween does not";
 }
 
 }  // namespace

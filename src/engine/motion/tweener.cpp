@@ -109,6 +109,12 @@ std::vector<Tween> Tweener::runningOn(const Object& target) const {
   return tweens;
 }
 
+bool Tweener::isMoving() const {
+  return std::ranges::any_of(m_tweens, [](const auto& state) {
+    return state->isRunning() && state->passes != Tween::kForever;
+  });
+}
+
 void Tweener::step() {
   // Callbacks may add tweens, which begin in the next frame.
   for (std::size_t i = 0, count = m_tweens.size(); i < count; ++i) {

@@ -19,6 +19,9 @@ class Tweener {
  public:
   Tween add(const Object& target, float seconds, TweenOpening opening);
   std::vector<Tween> runningOn(const Object& target) const;
+  /// Whether a tween that will end is running or waiting; endless ones, like a blinking hint, are
+  /// left out.
+  bool isMoving() const;
   void step();
 
  private:

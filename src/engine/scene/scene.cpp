@@ -110,6 +110,16 @@ void Scene::endFrame() {
   }
 }
 
+void Scene::watchForRest(bool touched) {
+  constexpr int kRestFrames = 6;
+  if (touched || m_tweener->isMoving() || m_lastSerial != m_serialAtRest) {
+    m_serialAtRest = m_lastSerial;
+    m_stillFrames = 0;
+  } else if (++m_stillFrames == kRestFrames) {
+    logInfo("The screen is at rest");
+  }
+}
+
 void Scene::runStartHooks() {
   while (!m_waitingToStart.empty()) {
     auto batch = std::exchange(m_waitingToStart, {});

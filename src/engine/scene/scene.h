@@ -48,6 +48,9 @@ class Scene {
   void beginFrame();
   void update();
   void endFrame();
+  /// Logs a line once nothing has been pressed, created or set in motion for a moment. Whoever
+  /// plays the game from outside waits for it before a tap.
+  void watchForRest(bool touched);
 
   void pause(bool paused);
   /// Destroys everything, kept or not.
@@ -85,6 +88,8 @@ class Scene {
   std::optional<std::string> m_nextScene;
   std::int64_t m_frame = 0;
   std::uint64_t m_lastSerial = 0;
+  std::uint64_t m_serialAtRest = 0;
+  int m_stillFrames = 0;
 
   std::vector<Message> m_mail;
   std::vector<Ref<Component>> m_waitingToStart;
