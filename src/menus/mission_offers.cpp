@@ -64,8 +64,10 @@ bool MissionSelected::isOfferOpen() {
   return isActiveTime() && !Global.hasBought(offer().shopItem);
 }
 
+// An offer that would close itself unseen must not stand in for the day's reward.
 bool MissionSelected::showNewPlayerOffer() {
   if (!Global.isShowNewGift || wasOfferShown(Global.m_curSelectedCamp)) return false;
+  if (!ui_giftDialog::isOnOffer(offer().shopItem)) return false;
   openTimedOffer(offer().shopItem, m_btnNewGift);
   return true;
 }
@@ -103,7 +105,7 @@ void MissionSelected::keyNewGift() {
 bool MissionSelected::showPackage() {
   const int shopItem = Global.getPackageIdxByFirstIn();
   logInfo("First-purchase package: {}", shopItem);
-  if (shopItem < 0) return false;
+  if (!ui_giftDialog::isOnOffer(shopItem)) return false;
 
   ui_giftDialog& dialog = ui_giftDialog::open(shopItem);
   dialog.mCallBack = whileAlive(this, &MissionSelected::updateXunzhang);

@@ -28,7 +28,7 @@ void ignoreTouches(const Node* button) {
 }
 
 bool mayOfferPackage() {
-  return !Global.m_showInterstitial && wasAnyOfferShown();
+  return !Global.m_showInterstitial && isAnyOfferSettled();
 }
 
 bool isRatingDue() {

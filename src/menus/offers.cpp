@@ -17,12 +17,16 @@ bool wasOfferShown(Camp camp) {
   return camp == Camp::Camp_Allies ? PlayerData.m_isShowNewGlftAllines : PlayerData.m_isShowNewGift;
 }
 
-bool wasAnyOfferShown() {
-  return wasOfferShown(Camp::Camp_Axis) || wasOfferShown(Camp::Camp_Allies);
+bool isOfferSettled(Camp camp) {
+  return wasOfferShown(camp) || GlobalState::hasBought(offerOf(camp).shopItem);
+}
+
+bool isAnyOfferSettled() {
+  return isOfferSettled(Camp::Camp_Axis) || isOfferSettled(Camp::Camp_Allies);
 }
 
 void requestNewPlayerOffer() {
-  if (!wasOfferShown(Camp::Camp_Axis) || !wasOfferShown(Camp::Camp_Allies)) {
+  if (!isOfferSettled(Camp::Camp_Axis) || !isOfferSettled(Camp::Camp_Allies)) {
     Global.isShowNewGift = true;
   }
 }

@@ -23,7 +23,9 @@ struct CampOffer {
 
 const CampOffer& offerOf(Camp camp);
 bool wasOfferShown(Camp camp);
-bool wasAnyOfferShown();
+/// The camp's offer has had its turn: it was shown, or bought in the shop before it could be.
+bool isOfferSettled(Camp camp);
+bool isAnyOfferSettled();
 /// Has the mission screen present the offer, while a camp has yet to see its own.
 void requestNewPlayerOffer();
 

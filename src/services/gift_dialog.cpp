@@ -57,14 +57,17 @@ ui_giftDialog& ui_giftDialog::open(int shopIndex) {
   return offer;
 }
 
+bool ui_giftDialog::isOnOffer(int shopIndex) {
+  return GameData.m_shopDatas.find(shopIndex) != nullptr && !GlobalState::hasBought(shopIndex);
+}
+
 void ui_giftDialog::onStart() {
   BaseUI::onStart();
-  const shopData* item = GameData.m_shopDatas.find(Shopidx);
-  if (!item || GlobalState::hasBought(Shopidx)) {
+  if (!isOnOffer(Shopidx)) {
     node().destroy();
     return;
   }
-  m_shopdata = *item;
+  m_shopdata = *GameData.m_shopDatas.find(Shopidx);
   showShopItem();
   popIn(*m_ImgBg, kOpenSeconds);
 }

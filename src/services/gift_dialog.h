@@ -24,6 +24,8 @@ class ui_giftDialog : public BaseUI {
 
   /// An item that is unknown or bought already is not shown.
   static ui_giftDialog& open(int shopIndex);
+  /// Whether `open` would show the item rather than close at once.
+  static bool isOnOffer(int shopIndex);
 
   void keyBuy();
   /// Buys in the store.

@@ -276,7 +276,9 @@ TEST_F(Prompts, OneOpeningShowsOnlyThoseThatGoTogether) {
     Package = 8,
     Rating = 16,
     Advert = 32,
-    SoldOut = 64
+    SoldOut = 64,
+    // The camp's offer was bought in the shop before it was ever shown.
+    OfferBought = 128
   };
   struct Case {
     int openLevel;
@@ -292,6 +294,8 @@ TEST_F(Prompts, OneOpeningShowsOnlyThoseThatGoTogether) {
       {1, Package | Rating | SoldOut, Rating},
       {1, Package | Advert, Advert},
       {2, Rating | Advert, Rating},
+      {1, Offer | OfferBought | SignIn, SignIn},
+      {1, Package | OfferBought, Package},
   };
   for (const Case& c : cases) {
     m_game.options.platform = c.due & SoldOut ? Platform::Other : Platform::WindowsEditor;
@@ -301,7 +305,9 @@ TEST_F(Prompts, OneOpeningShowsOnlyThoseThatGoTogether) {
     PlayerData.m_isteachTroop = !(c.due & Lesson);
     if (c.due & SignIn) PlayerData.LastDay = PlayerData.longAgo();
     Global.timeCallBack(1, "2025,5,15");
-    Global.mShowFirstPackage = PlayerData.m_isShowNewGlftAllines = c.due & Package;
+    Global.mShowFirstPackage = c.due & Package;
+    PlayerData.m_isShowNewGlftAllines = (c.due & Package) && !(c.due & OfferBought);
+    if (c.due & OfferBought) PlayerData.m_boughtShopItem |= 1 << offerOf(Camp::Camp_Axis).shopItem;
     Global.m_showMissionViewRate = c.due & Rating;
     Global.m_showInterstitial = c.due & Advert;
     PlayerData.m_isVip = c.due & SoldOut;
