@@ -9,6 +9,7 @@
 #include "engine/motion/routine.h"
 #include "engine/platform/blit.h"
 #include "engine/platform/headless.h"
+#include "engine/platform/kept_layers.h"
 #include "engine/platform/renderer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -74,19 +75,18 @@ void frameWhilePanning(benchmark::State& state) {
 }
 BENCHMARK(frameWhilePanning)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-/// A second of the desktop's loop while the player only looks at the board: the logic, the
+/// A second of the desktop's loop while the player only looks at the screen: the logic, the
 /// drawing, and painting what has changed into the window's pixels, as the presenter without a
 /// graphics card does before handing them on. While only ambient animations move, the loop wakes
 /// only for their steps, as the window's does. So the time of one round is the load of that screen
 /// per second; `wakes` counts the pictures looked at in it, and `pixels` the area painted.
-void lookingAtTheBoard(benchmark::State& state) {
-  LargestBattle fixture;
-  fixture.start();
-  engine::Renderer renderer(fixture.game.devices().fonts);
-  engine::Bitmap window(fixture.game.devices().screen.size);
-  // Long enough for every pose of the rings to have been rasterised once.
+void lookAtTheScreen(benchmark::State& state, tools::Harness& game) {
+  engine::Renderer renderer(game.devices().fonts);
+  engine::Bitmap window(game.devices().screen.size);
+  engine::KeptLayers layers;
+  // Long enough for every ambient pose to have been rasterised once.
   for (int settling = 0; settling < 240; ++settling) {
-    fixture.game.step();
+    game.step();
     renderer.update();
   }
   double wakes = 0;
@@ -95,20 +95,41 @@ void lookingAtTheBoard(benchmark::State& state) {
     for (int frame = 0; frame < engine::kFramesPerSecond;) {
       const int steps =
           renderer.isCalm() ? engine::framesToAmbientFrame(engine::scene().frame()) : 1;
-      for (int i = 0; i < steps; ++i) fixture.game.step();
+      for (int i = 0; i < steps; ++i) game.step();
       frame += steps;
       ++wakes;
       if (renderer.update().empty()) continue;
+      layers.paint(renderer.blits(), renderer.changedParts(), window.size, window.pixels.data(),
+                   window.size.x * static_cast<int>(sizeof(engine::Pixel)));
       for (const engine::Rect& part : renderer.changedParts()) {
-        engine::composite(renderer.blits(), part, window);
         pixels += part.size().x * part.size().y;
       }
     }
   }
   state.counters["wakes"] = benchmark::Counter(wakes, benchmark::Counter::kAvgIterations);
   state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
+  state.counters["kept"] = benchmark::Counter(layers.reuses(), benchmark::Counter::kAvgIterations);
+  state.counters["made"] = benchmark::Counter(layers.makings(), benchmark::Counter::kAvgIterations);
+}
+
+void lookingAtTheBoard(benchmark::State& state) {
+  LargestBattle fixture;
+  fixture.start();
+  lookAtTheScreen(state, fixture.game);
 }
 BENCHMARK(lookingAtTheBoard)->Unit(benchmark::kMillisecond);
+
+/// The same in the tutorial's battle, while the advisor greets the player before the first turn.
+void lookingAtTheAdvisor(benchmark::State& state) {
+  engine::TempFolder folder;
+  tools::Harness game{{.dataFolder = folder.path()}};
+  game.loadData();
+  tools::chooseTutorial();
+  tools::startBattle(game);
+  game.waitFor("ui_npcPanel");
+  lookAtTheScreen(state, game);
+}
+BENCHMARK(lookingAtTheAdvisor)->Unit(benchmark::kMillisecond);
 
 /// Each of the player's units in turn.
 void selectUnit(benchmark::State& state) {

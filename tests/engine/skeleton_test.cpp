@@ -53,6 +53,21 @@ TEST_F(SkeletonTest, EveryPassCompletesAndTheQueueFollows) {
   EXPECT_EQ(m_endings.size(), 3u);
 }
 
+TEST_F(SkeletonTest, OnePassGivesWayToTheAnimationThatFollowsIt) {
+  resources().provide("greeter.xml", R"(<skeleton use="gun" default="greet">
+      <animation name="greet" length="0.5" then="idle"/></skeleton>)");
+  Skeleton& skeleton = spawn(R"(skeleton="greeter")");
+  wait(2.6f);
+  EXPECT_EQ(skeleton.animationName(), "idle");
+  EXPECT_THAT(m_endings, testing::ElementsAre(30, 90, 150));
+
+  // What was queued comes first.
+  skeleton.play("greet");
+  skeleton.queue("fire");
+  wait(0.6f);
+  EXPECT_EQ(skeleton.animationName(), "fire");
+}
+
 TEST_F(SkeletonTest, WhatIsMissingCompletesOnceInTheNextFrame) {
   spawn().play("dance", true);
   spawn("").play("fire");
@@ -150,10 +165,11 @@ TEST_F(SkeletonTest, AmbientLoopsStepTogetherThroughTheSamePoses) {
 
 TEST_F(SkeletonTest, MistakesAreReportedWithFileAndLine) {
   int count = 0;
-  for (const char* mistake : {R"(<bone name="b" part="wing"/>)", R"(<bone name="b" pivto="1,1"/>)",
-                              R"(<animation name="a"><track bone="wing" x="0:1"/></animation>)",
-                              R"(<animation name="a"><track bone="hull" x="1:0 0:1"/></animation>)",
-                              R"(<animation name="a" ambient="yes"/>)"}) {
+  for (const char* mistake :
+       {R"(<bone name="b" part="wing"/>)", R"(<bone name="b" pivto="1,1"/>)",
+        R"(<animation name="a"><track bone="wing" x="0:1"/></animation>)",
+        R"(<animation name="a"><track bone="hull" x="1:0 0:1"/></animation>)",
+        R"(<animation name="a" ambient="yes"/>)", R"(<animation name="a" then="nowhere"/>)"}) {
     const std::string name = fmt::format("bad{}", ++count);
     resources().provide(name + ".xml",
                         fmt::format("<skeleton use=\"gun\">\n{}</skeleton>", mistake));

@@ -55,6 +55,8 @@ struct RigAnimation {
   std::vector<RigCurve> curves;
   /// A slow loop that plays while nothing else moves: it takes a step only in ambient frames.
   bool ambient = false;
+  /// Plays, looping, once a pass of this one has ended with nothing queued; none when empty.
+  std::string then;
 };
 
 struct BonePose {

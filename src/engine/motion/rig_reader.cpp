@@ -190,6 +190,7 @@ RigAnimation readAnimation(const XmlElement& element, const Rig& rig) {
     }
   }
   animation.length = element.getFloat("length", animation.length);
+  animation.then = textOf(element, "then");
   if (const std::string* ambient = element.find("ambient")) {
     if (*ambient != "true" && *ambient != "false") {
       throw ContentError(element.origin,
@@ -234,6 +235,12 @@ std::optional<Rig> readRig(std::string_view path) {
   }
   for (const XmlElement& child : root->children) {
     if (child.tag == "animation") rig.animations.push_back(readAnimation(child, rig));
+  }
+  for (const XmlElement& child : root->children) {
+    const std::string then = child.tag == "animation" ? textOf(child, "then") : "";
+    if (!then.empty() && !rig.find(then)) {
+      throw ContentError(child.origin, fmt::format("no animation \"{}\" to follow it", then));
+    }
   }
   if (!rig.defaultAnimation.empty() && !rig.find(rig.defaultAnimation)) {
     throw ContentError(root->origin, fmt::format("no animation \"{}\"", rig.defaultAnimation));

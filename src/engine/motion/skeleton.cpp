@@ -165,6 +165,9 @@ bool Skeleton::advance(float seconds) {
     m_current = std::move(m_queue.front());
     m_queue.erase(m_queue.begin());
     m_ambientTime.reset();
+  } else if (m_current.animation && !m_current.animation->then.empty()) {
+    m_current = playbackOf(m_current.animation->then, true);
+    m_ambientTime.reset();
   } else if (m_current.loop && length > 0) {
     m_current.time = std::fmod(m_current.time - length, length);
   } else {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/platform/handle.h"
+#include "engine/platform/kept_layers.h"
 #include "engine/platform/presenter.h"
 #include "engine/platform/sdl_rect.h"
 
@@ -31,14 +32,12 @@ class SoftwarePresenter final : public Presenter {
     // Where the window keeps its pixels as the blits make them, they are drawn there directly.
     if (window.format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(&window)) {
       m_frame = {};
-      for (const Rect& part : resized ? std::span(&whole, 1) : changed) {
-        composite(blits, part, size, static_cast<Pixel*>(window.pixels), window.pitch);
-      }
+      m_layers.paint(blits, resized ? std::span(&whole, 1) : changed, size,
+                     static_cast<Pixel*>(window.pixels), window.pitch);
     } else {
       if (m_frame.size != size) m_frame = Bitmap(size);
-      for (const Rect& part : resized ? std::span(&whole, 1) : changed) {
-        composite(blits, part, m_frame);
-      }
+      m_layers.paint(blits, resized ? std::span(&whole, 1) : changed, size, m_frame.pixels.data(),
+                     size.x * static_cast<int>(sizeof(Pixel)));
       const Handle<SDL_Surface, SDL_FreeSurface> frame(SDL_CreateRGBSurfaceWithFormatFrom(
           m_frame.pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGB888));
       for (SDL_Rect& part : parts) SDL_BlitSurface(frame.get(), &part, &window, &part);
@@ -56,6 +55,7 @@ class SoftwarePresenter final : public Presenter {
   glm::ivec2 m_size{};
   /// The frame, for a window that keeps its pixels in another layout.
   Bitmap m_frame;
+  KeptLayers m_layers;
 };
 
 }  // namespace

@@ -1,0 +1,163 @@
+#include "engine/platform/kept_layers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace engine {
+namespace {
+
+/// Room around a part, so that a picture that sways a little stays inside its layers.
+constexpr float kMargin = 8;
+/// Layers that have not been painted from in this many painted frames are dropped.
+constexpr std::int64_t kKeptFrames = 8;
+/// A part larger than this share of the window changes too much for keeping to pay.
+constexpr float kLargestShare = 1.0f / 3;
+
+bool touches(const Blit& blit, const Rect& area) {
+  return !blit.area.intersection(area).empty();
+}
+
+/// Whether the blits that touch `area` are those kept.
+bool sameTouching(std::span<const Blit> blits, const Rect& area, const std::vector<Blit>& kept) {
+  auto next = kept.begin();
+  for (const Blit& blit : blits) {
+    if (!touches(blit, area)) continue;
+    if (next == kept.end() || !(*next == blit)) return false;
+    ++next;
+  }
+  return next == kept.end();
+}
+
+std::vector<Blit> touching(std::span<const Blit> blits, const Rect& area) {
+  std::vector<Blit> found;
+  for (const Blit& blit : blits) {
+    if (touches(blit, area)) found.push_back(blit);
+  }
+  return found;
+}
+
+/// Draws them into a bitmap that covers `area`, on what it already holds.
+void drawInto(std::vector<Blit> blits, const Rect& area, Bitmap& bitmap) {
+  const Affine shift{.origin = -area.min};
+  for (Blit& blit : blits) {
+    blit.place = shift * blit.place;
+    blit.area = {blit.area.min - area.min, blit.area.max - area.min};
+    for (Vec2& corner : blit.triangles) corner -= area.min;
+  }
+  composite(blits, bitmap.bounds(), bitmap);
+}
+
+}  // namespace
+
+void KeptLayers::paint(std::span<const Blit> blits, std::span<const Rect> parts, glm::ivec2 size,
+                       Pixel* pixels, int pitch) {
+  ++m_frame;
+  const Rect window{{0, 0}, size};
+  const bool comparable = m_last.size() == blits.size();
+  for (const Rect& wanted : parts) {
+    const Rect part = wanted.intersection(window);
+    if (part.empty()) continue;
+    // The blits that change here. Those under the first and over the last may be kept.
+    std::size_t first = blits.size();
+    std::size_t last = 0;
+    for (std::size_t i = 0; comparable && i < blits.size(); ++i) {
+      if (blits[i] == m_last[i] || (!touches(blits[i], part) && !touches(m_last[i], part))) {
+        continue;
+      }
+      first = std::min(first, i);
+      last = i;
+    }
+    // Under a first change that is the background or the one thing on it, nothing is kept.
+    bool painted = false;
+    if (first < blits.size() && first > 1) {
+      painted = paintFromLayer(blits, part, first, last, size, pixels, pitch);
+      const bool changedBefore = std::ranges::any_of(
+          m_lastParts, [&](const Rect& before) { return !before.intersection(part).empty(); });
+      const glm::vec2 extent = part.size();
+      const bool small = extent.x * extent.y <= kLargestShare * static_cast<float>(size.x * size.y);
+      if (!painted && changedBefore && small) {
+        makeLayer(blits, part, first, last, size);
+        painted = paintFromLayer(blits, part, first, last, size, pixels, pitch);
+      }
+    }
+    if (!painted) composite(blits, part, size, pixels, pitch);
+  }
+  m_last.assign(blits.begin(), blits.end());
+  m_lastParts.assign(parts.begin(), parts.end());
+  trimLayers(size);
+}
+
+void KeptLayers::clear() {
+  m_last.clear();
+  m_lastParts.clear();
+  m_layers.clear();
+}
+
+bool KeptLayers::paintFromLayer(std::span<const Blit> blits, const Rect& part, std::size_t first,
+                                std::size_t last, glm::ivec2 size, Pixel* pixels, int pitch) {
+  const auto layer = std::ranges::find_if(m_layers, [&](const Layer& kept) {
+    return kept.area.intersection(part) == part && kept.from <= first && last < kept.to &&
+           kept.to <= blits.size() && sameTouching(blits.first(kept.from), kept.area, kept.under) &&
+           sameTouching(blits.subspan(kept.to), kept.area, kept.over);
+  });
+  if (layer == m_layers.end()) return false;
+
+  const glm::ivec2 from = glm::ivec2(part.min - layer->area.min);
+  const glm::ivec2 extent(part.size());
+  for (int y = 0; y < extent.y; ++y) {
+    const Pixel* source = layer->below.row(from.y + y).data() + from.x;
+    auto* target = reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(pixels) +
+                                            static_cast<std::ptrdiff_t>(part.min.y + y) * pitch) +
+                   static_cast<std::ptrdiff_t>(part.min.x);
+    std::memcpy(target, source, static_cast<std::size_t>(extent.x) * sizeof(Pixel));
+  }
+  composite(blits.subspan(layer->from, layer->to - layer->from), part, size, pixels, pitch);
+  if (layer->above) {
+    const Blit over{.bitmap = layer->above, .place = {.origin = layer->area.min}, .area = part};
+    composite(std::span(&over, 1), part, size, pixels, pitch);
+  }
+  layer->lastUsed = m_frame;
+  ++m_reuses;
+  return true;
+}
+
+void KeptLayers::makeLayer(std::span<const Blit> blits, const Rect& part, std::size_t first,
+                           std::size_t last, glm::ivec2 size) {
+  Layer layer{.area = Rect{part.min - kMargin, part.max + kMargin}.intersection({{0, 0}, size}),
+              .from = first,
+              .to = last + 1,
+              .lastUsed = m_frame};
+  layer.under = touching(blits.first(layer.from), layer.area);
+  layer.over = touching(blits.subspan(layer.to), layer.area);
+  // Adding is not the same on a clear picture as on what lies under it.
+  if (std::ranges::any_of(layer.over, &Blit::additive)) return;
+
+  layer.below = Bitmap(glm::ivec2(layer.area.size()));
+  drawInto(layer.under, layer.area, layer.below);
+  if (!layer.over.empty()) {
+    auto above = std::make_shared<Bitmap>(glm::ivec2(layer.area.size()));
+    drawInto(layer.over, layer.area, *above);
+    layer.above = std::move(above);
+  }
+  std::erase_if(m_layers,
+                [&](const Layer& kept) { return !kept.area.intersection(layer.area).empty(); });
+  m_layers.push_back(std::move(layer));
+  ++m_makings;
+}
+
+void KeptLayers::trimLayers(glm::ivec2 size) {
+  std::erase_if(m_layers,
+                [this](const Layer& layer) { return layer.lastUsed < m_frame - kKeptFrames; });
+  // All together hold at most a window's worth of pixels; the least recently used go first.
+  const auto pixelsOf = [](const Layer& layer) {
+    return layer.below.pixels.size() + (layer.above ? layer.above->pixels.size() : 0);
+  };
+  std::ranges::sort(m_layers, std::greater{}, &Layer::lastUsed);
+  std::size_t total = 0;
+  const auto limit = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  std::erase_if(m_layers, [&](const Layer& layer) { return (total += pixelsOf(layer)) > limit; });
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/platform/blit.h"
+
+namespace engine {
+
+/// Paints the changed parts of frames into a window's pixels. Where a part changed in the frame
+/// before as well, what lies under its changes and what lies over them are kept as two pictures,
+/// so that each further change paints only the blits that change and copies the rest.
+class KeptLayers {
+ public:
+  /// As `composite` for each part, but quicker where the same part keeps changing.
+  void paint(std::span<const Blit> blits, std::span<const Rect> parts, glm::ivec2 size,
+             Pixel* pixels, int pitch);
+  /// Forgets everything, as when the window's pixels were lost.
+  void clear();
+
+  /// How often a part was painted from kept layers, and how often they were made.
+  int reuses() const { return m_reuses; }
+  int makings() const { return m_makings; }
+
+ private:
+  struct Layer {
+    Rect area;
+    /// The blits from `from` to `to` are drawn between the two pictures.
+    std::size_t from = 0;
+    std::size_t to = 0;
+    /// Those under and over them that touch the area, to tell whether the pictures still hold.
+    std::vector<Blit> under;
+    std::vector<Blit> over;
+    Bitmap below;
+    /// Empty when nothing lies over them.
+    std::shared_ptr<const Bitmap> above;
+    std::int64_t lastUsed = 0;
+  };
+
+  bool paintFromLayer(std::span<const Blit> blits, const Rect& part, std::size_t first,
+                      std::size_t last, glm::ivec2 size, Pixel* pixels, int pitch);
+  void makeLayer(std::span<const Blit> blits, const Rect& part, std::size_t first, std::size_t last,
+                 glm::ivec2 size);
+  void trimLayers(glm::ivec2 size);
+
+  std::vector<Blit> m_last;
+  std::vector<Rect> m_lastParts;
+  std::vector<Layer> m_layers;
+  std::int64_t m_frame = 0;
+  int m_reuses = 0;
+  int m_makings = 0;
+};
+
+}  // namespace engine

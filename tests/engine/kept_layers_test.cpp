@@ -1,0 +1,79 @@
+#include "engine/platform/kept_layers.h"
+
+#include <memory>
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kWindow{120, 80};
+
+/// A speckled picture, half see-through, that stands still under the changes.
+std::shared_ptr<const Bitmap> speckled() {
+  auto bitmap = std::make_shared<Bitmap>(glm::ivec2{50, 40});
+  for (std::size_t i = 0; i < bitmap->pixels.size(); ++i) {
+    bitmap->pixels[i] = i % 3 == 0 ? 0xff80a040 : i % 3 == 1 ? 0x80402010 : 0;
+  }
+  return bitmap;
+}
+
+/// A frame in which a square has moved `step` pixels across the picture, under a veil that lies
+/// over all, and under a glow that adds its light when `glows`.
+std::vector<Blit> frame(int step, bool glows, const std::shared_ptr<const Bitmap>& picture) {
+  const Vec2 square{30.0f + static_cast<float>(step), 20};
+  std::vector<Blit> blits{
+      {.area = {{0, 0}, kWindow}, .color = 0xff303030},
+      {.bitmap = picture, .place = {.origin = {10, 10}}, .area = {{10, 10}, {60, 50}}},
+      {.area = {square, square + 12.0f}, .color = 0xc00000c0},
+      {.area = {{0, 0}, kWindow}, .color = 0x60101010},
+  };
+  if (glows) blits.push_back({.area = {{20, 15}, {70, 45}}, .color = 0x40202000, .additive = true});
+  return blits;
+}
+
+TEST(KeptLayersTest, PaintsWhatCompositingTheWholeFrameWould) {
+  const auto picture = speckled();
+  for (const bool glows : {false, true}) {
+    KeptLayers layers;
+    Bitmap window(kWindow);
+    std::vector<Blit> before;
+    for (int step = 0; step < 12; ++step) {
+      const std::vector<Blit> blits = frame(step % 5, glows, picture);
+      const std::vector<Rect> parts =
+          before.empty() ? std::vector<Rect>{window.bounds()} : changedParts(before, blits);
+      layers.paint(blits, parts, window.size, window.pixels.data(), kWindow.x * 4);
+      Bitmap whole(kWindow);
+      composite(blits, whole.bounds(), whole);
+      ASSERT_EQ(window.pixels, whole.pixels) << "step " << step << (glows ? " with the glow" : "");
+      before = blits;
+    }
+    // A glow over the changes cannot be kept apart from what lies under it.
+    EXPECT_EQ(layers.reuses() > 0, !glows);
+    EXPECT_EQ(layers.makings() > 0, !glows);
+  }
+}
+
+TEST(KeptLayersTest, MakesLayersAgainWhenWhatLiesUnderChanges) {
+  const auto picture = speckled();
+  const auto other = std::make_shared<Bitmap>(glm::ivec2{50, 40}, 0xff102030);
+  KeptLayers layers;
+  Bitmap window(kWindow);
+  std::vector<Blit> before;
+  for (int step = 0; step < 8; ++step) {
+    std::vector<Blit> blits = frame(step, false, picture);
+    // Halfway, the picture under the square is another, though the square moves on as before.
+    if (step >= 4) blits[1].bitmap = other;
+    const std::vector<Rect> parts =
+        before.empty() ? std::vector<Rect>{window.bounds()} : changedParts(before, blits);
+    layers.paint(blits, parts, window.size, window.pixels.data(), kWindow.x * 4);
+    Bitmap whole(kWindow);
+    composite(blits, whole.bounds(), whole);
+    ASSERT_EQ(window.pixels, whole.pixels) << "step " << step;
+    before = blits;
+  }
+  EXPECT_EQ(layers.makings(), 2);
+}
+
+}  // namespace
+}  // namespace engine
