@@ -1,3 +1,6 @@
+#include <array>
+#include <ranges>
+
 #include "engine/io/files.h"
 #include "profile/achievements.h"
 #include "profile/profile_format.h"

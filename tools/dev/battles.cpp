@@ -1,5 +1,7 @@
 #include "tools/dev/battles.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "battleui/battle_view.h"
