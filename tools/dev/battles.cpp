@@ -88,6 +88,7 @@ void startBattle(Harness& game) {
   Global.resetBattleStatistics();
 
   Global.m_levelAsset = engine::Bundle::open("mission_level");
+  if (!Global.m_levelAsset) throw Failure("the missions' maps cannot be opened");
   const std::string name = Global.m_isInTeach ? "Level_0" : Global.currentLevel()->mPrefab;
   Node& map = Global.m_levelAsset->prefab(name).instantiate();
   if (!Global.mBoardLogic) throw Failure(fmt::format("the battle on \"{}\" cannot be read", name));
@@ -136,7 +137,8 @@ std::optional<engine::Vec2> tutorialTarget(const Harness& game) {
 
 void followTutorial(Harness& game) {
   game.waitUntil([&] { return tutorialTarget(game).has_value(); }, "the tutorial to ask for a tap");
-  game.tapAt(*tutorialTarget(game));
+  // Waiting fails unless there is a target, and nothing has changed since.
+  game.tapAt(*tutorialTarget(game));  // NOLINT(bugprone-unchecked-optional-access)
 }
 
 }  // namespace tools
