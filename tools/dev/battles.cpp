@@ -137,8 +137,7 @@ std::optional<engine::Vec2> tutorialTarget(const Harness& game) {
 
 void followTutorial(Harness& game) {
   game.waitUntil([&] { return tutorialTarget(game).has_value(); }, "the tutorial to ask for a tap");
-  // Waiting fails unless there is a target, and nothing has changed since.
-  game.tapAt(*tutorialTarget(game));  // NOLINT(bugprone-unchecked-optional-access)
+  game.tapAt(*tutorialTarget(game));
 }
 
 }  // namespace tools
