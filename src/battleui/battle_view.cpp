@@ -2,6 +2,8 @@
 
 #include "battleui/battle_view.h"
 
+#include <fmt/format.h>
+
 #include "battleui/hud.h"
 #include "engine/io/input.h"
 #include "engine/render/camera.h"

@@ -13,7 +13,7 @@ void BattleView::keyCmd(Node& obj) {
   PiecesLogic* unit = selectedPiece();
   if (!unit || battle().isDecided()) return;
   // A copy, since the command may hand the button to another.
-  const std::string tag = obj.tag();
+  const std::string tag = obj.tag();  // NOLINT(performance-unnecessary-copy-initialization)
   // The bar is up while the unit still walks. Only standing by completes that move properly.
   if (battle().isActing() && tag != Global.CMD_TAG_STANDBY) return;
   BoardLogic::m_curCmd = tag;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "battleui/battle_view.h"
 #include "battleui/hud.h"
 #include "ui/advisor.h"

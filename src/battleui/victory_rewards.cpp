@@ -32,7 +32,7 @@ JudgedTask judge(const LevelData& level, int position) {
 JudgedTasks judgeStarTasks() {
   JudgedTasks tasks;
   if (const LevelData* level = Global.currentLevel()) {
-    int position = kStarTasksPerLevel * toInt(Global.m_diffMode);
+    int position = LevelData::starPlace(0, toInt(Global.m_diffMode));
     for (JudgedTask& task : tasks) task = judge(*level, position++);
   }
   return tasks;

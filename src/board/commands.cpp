@@ -161,7 +161,7 @@ void BoardLogic::orderAttack(PiecesLogic& unit, BoardTile& tile) {
   isSanSheAtk = false;
   m_sanSheAttacker.clear();
   const bool isScatterShot = unit.firesScatterShots();
-  if (isScatterShot && !(isShowSanSheRange && m_sanSheTar == &tile)) {
+  if (isScatterShot && (!isShowSanSheRange || m_sanSheTar != &tile)) {
     previewScatterFire(unit, tile);
   } else {
     unit.m_isMoved = true;

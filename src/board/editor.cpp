@@ -1,5 +1,7 @@
 // The operations with which the level tool makes maps. The game itself calls only `clearUnite`.
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "board/board_logic.h"
@@ -55,7 +57,7 @@ void BoardLogic::clearUnite() {
   std::vector<PiecesLogic*> pieces;
   getPiecesLogic(node(), pieces);
   // From the back, so that a piece goes before any piece that holds it.
-  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) (*piece)->node().destroyNow();
+  for (PiecesLogic* piece : pieces | std::views::reverse) piece->node().destroyNow();
 }
 
 void BoardLogic::showAllFlag() {

@@ -147,6 +147,9 @@ struct LevelData {
   int m_realLevel = 0;  ///< Campaign position; from `Global.m_maxLevel` on, an extra level.
   bool m_isOnlySeaHelper = false;  ///< Troops may field ships but no land units.
 
+  /// Where a star task of a difficulty stands in `mTaskIds` and `XunzhangBonus`.
+  static int starPlace(int task, int difficulty) { return task + kStarTasksPerLevel * difficulty; }
+
   /// The money reward of a difficulty; 0 for a number that is none.
   int getMoney(int difmode) const;
   void setMoney(int difmode, int value);

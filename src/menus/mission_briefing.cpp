@@ -40,7 +40,7 @@ void showStarLimit(int held, int needed) {
 }
 
 std::string taskText(const LevelData& level, int task) {
-  const auto place = static_cast<std::size_t>(task + kStarTasksPerLevel * toInt(Global.m_diffMode));
+  const auto place = static_cast<std::size_t>(LevelData::starPlace(task, toInt(Global.m_diffMode)));
   const levelStarTast* record =
       place < level.mTaskIds.size() ? GameData.mLevelTasks.find(level.mTaskIds[place]) : nullptr;
   return record ? record->mDescrib : "";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/global.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"

@@ -175,11 +175,10 @@ void BoardLogic::hurtEftAnimaComplete() {
 }
 
 void BoardLogic::advanceAttack(PiecesLogic& attacker, PiecesLogic& defender) {
-  if (std::exchange(m_attackIndex, 1) != 0) {
-    resolveAttack(attacker, defender, true);
-  } else if (!strikesBackAt(defender, attacker)) {
+  const bool isFirst = std::exchange(m_attackIndex, 1) == 0;
+  if (isFirst && !strikesBackAt(defender, attacker)) {
     resolveAttack(attacker, defender, false);
-  } else if (Global.m_skipAIEft) {
+  } else if (!isFirst || Global.m_skipAIEft) {
     resolveAttack(attacker, defender, true);
   } else {
     // Behind the close-up too: the overlay reads the damage only after this has played.

@@ -25,9 +25,9 @@ int PiecesLogic::getAttackDistance() const {
          truncated(getGeneralSkillVal(kRange, skillValueType_num));
 }
 
-bool PiecesLogic::reachesDomainOf(const PiecesLogic& target) const {
-  if (target.isPlane()) return mPiecesData.m_attackPlane;
-  return target.isNavy() ? mPiecesData.m_canAtkSea : mPiecesData.m_canAtkLand;
+bool PiecesLogic::reachesDomainOf(const piecesData& weapon, const PiecesLogic& target) {
+  if (target.isPlane()) return weapon.m_attackPlane;
+  return target.isNavy() ? weapon.m_canAtkSea : weapon.m_canAtkLand;
 }
 
 bool PiecesLogic::canFireAfterMoving() const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ranges>
 
 #include "ai/product_ai.h"
 #include "engine/io/binary.h"
@@ -66,8 +67,8 @@ PieceRef& slotFor(BoardTile& tile, const piecesData& type, bool onTop) {
 /// Loads the carrier, and then whatever it carries, from the pieces that are still waiting.
 void loadCarrier(PiecesLogic& carrier, PieceManager::Pieces& waiting) {
   const std::vector<int>& guids = carrier.m_serializedData.m_zhuangzaiidx;
-  for (auto guid = guids.rbegin(); guid != guids.rend(); ++guid) {
-    const auto found = std::ranges::find(waiting, *guid, &PiecesLogic::m_guid);
+  for (const int guid : guids | std::views::reverse) {
+    const auto found = std::ranges::find(waiting, guid, &PiecesLogic::m_guid);
     if (found == waiting.end()) continue;
     PiecesLogic& cargo = **found;
     waiting.erase(found);
@@ -240,9 +241,8 @@ void serializedData::write(engine::BinaryWriter& writer) const {
 
 serializedData PiecesLogic::savedState() const {
   std::vector<int> cargo;
-  for (auto unit = m_zhuangzai.rbegin(); unit != m_zhuangzai.rend(); ++unit) {
-    cargo.push_back((*unit)->m_guid);
-  }
+  cargo.reserve(m_zhuangzai.size());
+  for (const auto& unit : m_zhuangzai | std::views::reverse) cargo.push_back(unit->m_guid);
   return {.mPiecesIdx = mPiecesIdx,
           .m_guid = m_guid,
           .isFriend = isFriend,

@@ -320,7 +320,11 @@ class PiecesLogic final : public engine::Component, public TechSubject {
   /// Can be attacked.
   bool attackedAble() const { return !isGround() && !isCamouflaged(); }
   /// Its weapons reach the air, the sea or the land, wherever `target` is.
-  bool reachesDomainOf(const PiecesLogic& target) const;
+  bool reachesDomainOf(const PiecesLogic& target) const {
+    return reachesDomainOf(mPiecesData, target);
+  }
+  /// Whether weapons of that type would, before there is a unit of it.
+  static bool reachesDomainOf(const piecesData& weapon, const PiecesLogic& target);
   /// False for a towed gun, unless a tech or the leader's skill helps it.
   bool canFireAfterMoving() const;
   /// Its shots also hit the tiles around the target.

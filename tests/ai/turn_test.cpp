@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ai/product_ai.h"
 #include "tests/ai/opponent_fixture.h"
 

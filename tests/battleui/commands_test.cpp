@@ -6,7 +6,6 @@ namespace {
 
 using namespace cvn;
 using support::At;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 class CommandsTest : public support::BattleScreenTest {

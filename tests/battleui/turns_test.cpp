@@ -195,6 +195,7 @@ TEST_F(TurnsTest, VictoryEndsPlayClosesTheBooksOnceAndHandsOver) {
   EXPECT_FALSE(hasSave());
   EXPECT_FALSE(PlayerData.isTroopUsed(0));
   std::vector<int> progress;
+  progress.reserve(PlayerData.m_dailyTask.size());
   for (const dailyTaskItem& task : PlayerData.m_dailyTask) progress.push_back(task.m_curVal);
   EXPECT_THAT(progress, ElementsAre(1, 5, 5, 4, 0));
 }

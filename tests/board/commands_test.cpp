@@ -26,6 +26,7 @@ class CommandTest : public support::BattleTest {
   /// The messages since the last call.
   void expectMessages(const std::vector<std::string>& keys) {
     std::vector<std::string> texts;
+    texts.reserve(keys.size());
     for (const std::string& key : keys) texts.push_back(GameData.getStr(key).value());
     EXPECT_EQ(std::exchange(screen().messages, {}), texts);
   }

@@ -8,7 +8,6 @@
 namespace cvn {
 namespace {
 
-using support::At;
 using testing::SizeIs;
 
 class EventTest : public support::BattleTest {

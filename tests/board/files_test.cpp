@@ -18,7 +18,6 @@
 namespace cvn {
 namespace {
 
-using support::At;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;

@@ -114,7 +114,9 @@ TEST_F(FileUtilsTest, ABinaryFileAppearsOnlyWhenItIsClosed) {
   file.writeInt(42);
   EXPECT_FALSE(FileUtils::getFileStream(path));
   ASSERT_TRUE(file.close());
-  EXPECT_EQ(FileUtils::getFileStream(path)->reader().readInt(), 42);
+  auto stream = FileUtils::getFileStream(path);
+  ASSERT_TRUE(stream);
+  EXPECT_EQ(stream->reader().readInt(), 42);
 }
 
 }  // namespace

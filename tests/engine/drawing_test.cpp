@@ -40,7 +40,8 @@ class DrawingTest : public support::EngineTest {
   /// The pixel so far right of and above the middle of the window.
   Pixel pixelAt(int x = 0, int y = 0) {
     const Bitmap shot = m_devices.screenshot();
-    return shot.row(shot.size.y / 2 - y)[static_cast<std::size_t>(shot.size.x / 2 + x)];
+    const int column = shot.size.x / 2 + x;
+    return shot.row(shot.size.y / 2 - y)[static_cast<std::size_t>(column)];
   }
 
   Camera& m_camera;

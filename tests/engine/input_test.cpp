@@ -8,6 +8,8 @@ namespace {
 using enum PointerAction;
 using enum TouchPhase;
 using testing::ElementsAre;
+using testing::Field;
+using testing::Optional;
 
 /// The left hundred pixels of the screen are a widget.
 class InputTest : public testing::Test {
@@ -77,7 +79,7 @@ TEST_F(InputTest, TheWheelScrollsOverAWidgetAndPinchesElsewhere) {
   m_input.feed(WheelEvent{{50, 0}, 1});
   m_input.feed(WheelEvent{{50, 0}, 2});
   m_input.beginFrame();
-  EXPECT_EQ(m_input.widgetWheel()->notches, 3);
+  EXPECT_THAT(m_input.widgetWheel(), Optional(Field(&WheelEvent::notches, 3)));
   EXPECT_EQ(m_input.touchCount(), 0);
 
   // So near the widget that one of the fingers lies on it.

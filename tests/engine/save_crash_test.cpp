@@ -1,6 +1,7 @@
 // Saves that are cut off by a kill, a full disk or a folder that may not be written: whatever
 // happens, the next start finds the old file or the new one, whole.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 /// Big enough that a kill often lands in the middle of writing it.
 Bytes generation(std::uint8_t number) {
-  return Bytes(256 * 1024, number);
+  return Bytes(std::size_t{256} * 1024, number);
 }
 
 /// Whether the file holds one generation whole, and which one.
@@ -95,7 +96,8 @@ const Refusal kRefusals[] = {
      [](const fs::path&) {
        // A limit on file size stands in for a full disk; the write then fails as on one.
        std::signal(SIGXFSZ, SIG_IGN);
-       const rlimit limit{64 * 1024, 64 * 1024};
+       constexpr rlim_t kLimit = rlim_t{64} * 1024;
+       const rlimit limit{kLimit, kLimit};
        setrlimit(RLIMIT_FSIZE, &limit);
      }},
     {"a read-only folder",

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -110,7 +111,7 @@ TEST_F(SvgSourceTest, MistakesNameTheirFileAndLine) {
       m_source.compose(path);
       ADD_FAILURE() << "accepted " << body;
     } catch (const std::runtime_error& error) {
-      EXPECT_EQ(error.what(), path + ".svg:2: " + problem);
+      EXPECT_EQ(error.what(), fmt::format("{}.svg:2: {}", path, problem));
     }
   }
 }

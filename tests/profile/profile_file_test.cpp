@@ -1,3 +1,6 @@
+#include <array>
+#include <ranges>
+
 #include "engine/io/files.h"
 #include "profile/achievements.h"
 #include "profile/profile_format.h"
@@ -230,8 +233,10 @@ TEST_F(ProfileFileTest, ADamagedFileIsSetAsideForANewProfile) {
 }
 
 TEST_F(ProfileFileTest, ACutFileLoadsOnlyWhereAnOlderOneEnded) {
+  constexpr int kLaterSections = 4;
   std::vector<std::size_t> olderEnds;
-  for (int sections = 0; sections < 4; ++sections) {
+  olderEnds.reserve(kLaterSections);
+  for (int sections = 0; sections < kLaterSections; ++sections) {
     olderEnds.push_back(File().endingAfter(sections).bytes().size());
   }
   const Bytes whole = File().bytes();

@@ -20,6 +20,7 @@ class RecordingHost final : public cvn::Host {
 
   std::int32_t call(std::string_view method, const std::vector<Argument>& arguments) override {
     std::vector<std::string> texts;
+    texts.reserve(arguments.size());
     for (const Argument& argument : arguments) {
       texts.push_back(
           std::visit([](const auto& value) { return fmt::to_string(value); }, argument));

@@ -56,7 +56,8 @@ class Melee : public UnitsTest {
     return {hex::columnOf(tile.mIdx), hex::rowOf(tile.mIdx)};
   }
   At anyOf(const TileList& tiles) {
-    return placeOf(*tiles[static_cast<std::size_t>(m_orders.nextInt(0, std::ssize(tiles)))]);
+    return placeOf(
+        *tiles[static_cast<std::size_t>(m_orders.nextInt(0, static_cast<int>(tiles.size())))]);
   }
 
   void playSide(bool isPlayer) {

@@ -98,8 +98,10 @@ void plainSearch(TileList& stops, const BoardTile& from, int points, const hex::
 TEST_F(Movement, TheRangeComesInTheOrderOfAPlainDepthFirstSearch) {
   row("cavalry").mMoveDistance = 95;
   for (int layout = 0; layout < 12; ++layout) {
+    constexpr int kPatches = 50;
     std::vector<std::pair<At, char>> ground;
-    for (int i = 0; i < 50; ++i) {
+    ground.reserve(kPatches);
+    for (int i = 0; i < kPatches; ++i) {
       ground.push_back(
           {{m_game.random.nextInt(0, 11), m_game.random.nextInt(5, 8) - i % 2 * 4}, "f=s"[i % 3]});
     }

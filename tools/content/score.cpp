@@ -90,6 +90,7 @@ std::vector<int> keysOf(std::string_view name, const Voice& voice, const Chord& 
   if (const auto note = parseNote(name)) return {*note};
   if (name == "c") {
     std::vector<int> keys;
+    keys.reserve(chord.shape.size());
     for (const int interval : chord.shape)
       keys.push_back(foldAbove(chord.root + interval, voice.lowestNote));
     return keys;

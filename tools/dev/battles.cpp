@@ -1,5 +1,7 @@
 #include "tools/dev/battles.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "battleui/battle_view.h"
@@ -86,6 +88,7 @@ void startBattle(Harness& game) {
   Global.resetBattleStatistics();
 
   Global.m_levelAsset = engine::Bundle::open("mission_level");
+  if (!Global.m_levelAsset) throw Failure("the missions' maps cannot be opened");
   const std::string name = Global.m_isInTeach ? "Level_0" : Global.currentLevel()->mPrefab;
   Node& map = Global.m_levelAsset->prefab(name).instantiate();
   if (!Global.mBoardLogic) throw Failure(fmt::format("the battle on \"{}\" cannot be read", name));

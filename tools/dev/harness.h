@@ -22,7 +22,7 @@ class DesktopServices;
 namespace engine {
 class Engine;
 class Registry;
-class HeadlessDevices;
+struct HeadlessDevices;
 }  // namespace engine
 
 namespace tools {

@@ -227,7 +227,7 @@ class Monkey {
     std::ranges::shuffle(buttons, m_random);
     if (buttons.size() > 6) buttons.resize(6);
     for (const Node* button : buttons) {
-      if (const auto point = reachable(*button)) return point;
+      if (auto point = reachable(*button)) return point;
     }
     return std::nullopt;
   }

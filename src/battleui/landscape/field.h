@@ -15,7 +15,7 @@ class LatticeField {
   explicit LatticeField(const engine::Rect& area, T value = {})
       : m_origin(area.min),
         m_size(glm::ceil(area.size() / kSpacing)),
-        m_values(static_cast<std::size_t>(m_size.x * m_size.y), value) {}
+        m_values(static_cast<std::size_t>(m_size.x) * static_cast<std::size_t>(m_size.y), value) {}
 
   glm::ivec2 size() const { return m_size; }
   engine::Rect area() const { return {m_origin, m_origin + engine::Vec2(m_size) * kSpacing}; }
@@ -25,7 +25,7 @@ class LatticeField {
   /// The value at the nearest point of the lattice.
   const T& at(engine::Vec2 point) const {
     const glm::ivec2 spot = spotOf(point);
-    return m_values[static_cast<std::size_t>(spot.y * m_size.x + spot.x)];
+    return m_values[indexOf(spot.x, spot.y)];
   }
 
   /// Calls `change(value, point)` for the points in that part.
@@ -34,8 +34,7 @@ class LatticeField {
     const glm::ivec2 last = spotOf(part.max);
     for (int y = first.y; y <= last.y; ++y) {
       for (int x = first.x; x <= last.x; ++x) {
-        change(m_values[static_cast<std::size_t>(y * m_size.x + x)],
-               m_origin + (engine::Vec2(x, y) + 0.5f) * kSpacing);
+        change(m_values[indexOf(x, y)], m_origin + (engine::Vec2(x, y) + 0.5f) * kSpacing);
       }
     }
   }
@@ -45,6 +44,10 @@ class LatticeField {
   }
 
  private:
+  std::size_t indexOf(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.x) +
+           static_cast<std::size_t>(x);
+  }
   glm::ivec2 spotOf(engine::Vec2 point) const {
     return glm::clamp(glm::ivec2((point - m_origin) / kSpacing), glm::ivec2(0), m_size - 1);
   }

@@ -1,6 +1,7 @@
 #include "battleui/landscape/ground_wash.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battleui/landscape/noise.h"
 
@@ -115,7 +116,8 @@ class Wash {
     rgba.reserve(4 * m_colors.values().size());
     for (const Vec3& color : m_colors.values()) {
       for (const float channel : {color.r, color.g, color.b, 1.0f}) {
-        rgba.push_back(static_cast<std::uint8_t>(glm::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f));
+        rgba.push_back(
+            static_cast<std::uint8_t>(std::lround(glm::clamp(channel, 0.0f, 1.0f) * 255)));
       }
     }
     const glm::ivec2 size = m_colors.size();

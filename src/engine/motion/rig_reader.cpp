@@ -34,7 +34,8 @@ constexpr std::array<std::pair<std::string_view, std::optional<Ease>>, 7> kEases
 
 std::string textOf(const XmlElement& element, std::string_view name, std::string fallback = {}) {
   const std::string* value = element.find(name);
-  return value ? *value : std::move(fallback);
+  if (value) return *value;
+  return fallback;
 }
 
 /// "x,y", or one number for both.

@@ -33,7 +33,9 @@ void Scheduler::stopRoutines(const Object& owner) {
 
 void Scheduler::step() {
   const std::int64_t now = scene().frame();
-  // Tasks may add tasks, which wait for a later frame.
+  // Tasks may add tasks, which wait for a later frame. Adding may move the list, so it is walked by
+  // index and up to its old length: a range-for would read freed memory.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = m_tasks.size(); i < count; ++i) {
     Task& task = *m_tasks[i];
     if (!task.over && task.owner.isWanted() && task.dueFrame <= now) run(task);

@@ -116,7 +116,9 @@ bool Tweener::isMoving() const {
 }
 
 void Tweener::step() {
-  // Callbacks may add tweens, which begin in the next frame.
+  // Callbacks may add tweens, which begin in the next frame. Adding may move the list, so it is
+  // walked by index and up to its old length: a range-for would read freed memory.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0, count = m_tweens.size(); i < count; ++i) {
     if (TweenState& state = *m_tweens[i]; state.isRunning()) state.advance();
   }

@@ -32,7 +32,7 @@ Bitmap smearAndTranspose(const Bitmap& source, int radius) {
     for (int x = -radius; x <= radius; ++x) sum += at(x);
     Pixel* column = result.pixels.data() + y;
     for (int x = 0; x < source.size.x; ++x) {
-      column[x * source.size.y] =
+      column[static_cast<std::ptrdiff_t>(x) * source.size.y] =
           kAlphaBits | average(sum >> 2 * kLane) << 16 | average(sum >> kLane) << 8 | average(sum);
       sum += at(x + radius + 1) - at(x - radius);
     }

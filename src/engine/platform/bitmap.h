@@ -43,7 +43,9 @@ struct Bitmap {
   bool opaque = false;
 
  private:
-  std::size_t offsetOf(int y) const { return static_cast<std::size_t>(y * size.x); }
+  std::size_t offsetOf(int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x);
+  }
 };
 
 /// Cuts off transparent margins, all but one pixel, and finds out whether the rest is opaque.

@@ -168,6 +168,7 @@ class SvgSource::Library {
 
   std::vector<std::string> paths() const {
     std::vector<std::string> paths;
+    paths.reserve(m_files.size());
     for (const auto& entry : m_files) paths.push_back(entry.first);
     return paths;
   }

@@ -27,10 +27,11 @@ std::optional<XmlAttribute> substituted(XmlAttribute attribute, const Values& va
     if (close == std::string::npos || found == values.end()) {
       throw ContentError(attribute.origin, fmt::format("there is no parameter \"{}\"", name));
     }
-    if (!found->second) return std::nullopt;
-    text.replace(open, close - open + 1, found->second->value);
-    open += found->second->value.size();
-    attribute.origin = found->second->origin;
+    const auto& value = found->second;
+    if (!value) return std::nullopt;
+    text.replace(open, close - open + 1, value->value);
+    open += value->value.size();
+    attribute.origin = value->origin;
   }
   return attribute;
 }

@@ -24,7 +24,7 @@ void checkBooks() {
 int starsEarned() {
   const auto tasks =
       std::span(Global.currentLevel()->mTaskIds)
-          .subspan(static_cast<std::size_t>(kStarTasksPerLevel * toInt(Global.m_diffMode)),
+          .subspan(static_cast<std::size_t>(LevelData::starPlace(0, toInt(Global.m_diffMode))),
                    kStarTasksPerLevel);
   return static_cast<int>(std::ranges::count_if(
       tasks, [](int id) { return Global.achieves(GameData.mLevelTasks.at(id)); }));

@@ -1,5 +1,7 @@
 #include "tools/dev/autoplay/campaign.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/game_data.h"

@@ -56,8 +56,8 @@ class Career {
       PlayerData.openedModes(m_camp).at(static_cast<std::size_t>(id)) = wins;
       for (int mode = 0; mode < wins; ++mode) {
         m_money += level.getMoney(mode);
-        m_medals +=
-            kStarsWon * level.XunzhangBonus.at(static_cast<std::size_t>(mode * kStarTasksPerLevel));
+        const auto firstTask = static_cast<std::size_t>(LevelData::starPlace(0, mode));
+        m_medals += kStarsWon * level.XunzhangBonus.at(firstTask);
       }
     }
     PlayerData.openLevel(m_camp) = m_position;

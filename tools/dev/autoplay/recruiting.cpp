@@ -39,7 +39,7 @@ float matchOf(const piecesData& type, const Situation& situation) {
   for (const PiecesLogic* enemy : situation.enemies) {
     if (!canHit(type, *enemy)) continue;
     const float factor = AIDatas::s_Instance()->suppression(type.mType, enemy->getPieceType());
-    sum += (factor > 0 ? factor : 1) * (enemy->isPlane() ? 2 : 1);
+    sum += (factor > 0 ? factor : 1) * (enemy->isPlane() ? 2.0f : 1.0f);
   }
   return sum / static_cast<float>(situation.enemies.size() + 1);
 }

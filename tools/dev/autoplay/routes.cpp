@@ -45,7 +45,8 @@ Routes::Routes(const piecesData& type, Goals goals) : m_goals(std::move(goals)) 
 
 float Routes::costFrom(const BoardTile& tile) const {
   const auto found = m_costs.find(&tile);
-  return found == m_costs.end() ? kNoWay : found->second;
+  if (found == m_costs.end()) return kNoWay;
+  return found->second;
 }
 
 float Routes::estimateFrom(const BoardTile& tile) const {

@@ -139,8 +139,7 @@ bool canHit(const piecesData& weapon, const PiecesLogic& target) {
   if (!weapon.m_attackAble || weapon.mAttackDistance < 1) return false;
   if (target.is(pieces_type::pieces_qianting) && !hasKind(kSubmarineHunterKinds, weapon.mType))
     return false;
-  if (target.isPlane()) return weapon.m_attackPlane;
-  return target.isNavy() ? weapon.m_canAtkSea : weapon.m_canAtkLand;
+  return PiecesLogic::reachesDomainOf(weapon, target);
 }
 
 float expectedLoss(const PiecesLogic& attacker, const PiecesLogic& target, float health) {

@@ -78,7 +78,7 @@ class Planner {
     const bool stays = &stop == m_unit.tile();
     const float stepWorth = kStepShare * m_worth * (1 + m_situation.urgency) / kStepCost;
     const float ground = groundValue(stop) - dangerAt(stop) -
-                         stepWorth * m_routes.estimateFrom(stop) + (stays ? 1 : 0);
+                         stepWorth * m_routes.estimateFrom(stop) + (stays ? 1.0f : 0.0f);
     Plan plan{&stop, nullptr, ground};
     if (m_unit.m_isAttack || !m_unit.cheackAttackByBullet() ||
         (!stays && !m_unit.canFireAfterMoving()))
@@ -120,9 +120,9 @@ class Planner {
       const int margin = stepsBetween(stop, *tile) - reach;
       loss += margin <= 0 ? hit : hit / static_cast<float>(4 * margin);
     }
-    const float lost = m_situation.isWard(&m_unit)
-                           ? loss
-                           : std::min(loss, m_unit.m_curHp) * (loss >= m_unit.m_curHp ? 2 : 1);
+    const float lost = m_situation.isWard(&m_unit) ? loss
+                                                   : std::min(loss, m_unit.m_curHp) *
+                                                         (loss >= m_unit.m_curHp ? 2.0f : 1.0f);
     const PiecesLogic* mine = stop.mine();
     const bool isMined = mine && !mine->isPlayerCamp() && mine->isRenderShow() && !m_unit.isPlane();
     return m_worth * (m_caution * lost / m_unit.m_allHp + (isMined ? kBlockingShare : 0));
@@ -182,7 +182,7 @@ std::optional<Routes> wayToDepot(const PiecesLogic& unit, const Situation& situa
   // Going on for a turn makes the way back a move longer, and costs a move itself.
   const bool isDry = unit.m_allOil > 0 && unit.m_curOil < unit.m_allOil &&
                      static_cast<float>(unit.m_curOil) <=
-                         static_cast<float>(thirst) * (moves + (unit.isPlane() ? 2 : 1));
+                         static_cast<float>(thirst) * (moves + (unit.isPlane() ? 2.0f : 1.0f));
   const bool isSpent = unit.canBattleAble() && !unit.cheackAttackByBullet();
   const bool isBeaten = unit.health() < kRetreatHealth && situation.urgency < 0.6f;
   if (isSpent || (isDry && unit.isPlane()) || ((isDry || isBeaten) && moves <= kLongestDetour))

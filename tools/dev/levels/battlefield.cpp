@@ -54,8 +54,9 @@ std::optional<int> parseCoordinates(std::string_view text) {
   if (parts.size() != 2) return std::nullopt;
   const auto column = engine::parseInt(parts[0]);
   const auto row = engine::parseInt(parts[1]);
-  const auto fits = [](std::optional<int> n) { return n && *n >= 0 && *n < hex::kRowStride; };
-  return fits(column) && fits(row) ? std::optional(hex::indexOf(*row, *column)) : std::nullopt;
+  if (!column || !row) return std::nullopt;
+  const auto fits = [](int n) { return n >= 0 && n < hex::kRowStride; };
+  return fits(*column) && fits(*row) ? std::optional(hex::indexOf(*row, *column)) : std::nullopt;
 }
 
 void nameBuildings(Battlefield& field, const Line& line, std::span<const std::string> names) {

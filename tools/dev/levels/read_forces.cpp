@@ -26,7 +26,7 @@ struct Escort {
 };
 
 std::string readRole(LineReader& at, std::string_view option, std::string_view fallback) {
-  const std::string role = at.option(option).value_or(std::string(fallback));
+  std::string role = at.option(option).value_or(std::string(fallback));
   if (!role.empty() && std::ranges::count(kRoles, role) == 0) {
     at.fail(fmt::format("the roles are {}", fmt::join(kRoles, ", ")));
   }

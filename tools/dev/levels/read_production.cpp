@@ -24,6 +24,13 @@ void scaleToFullWeight(std::vector<int>& weights) {
   weights.front() += kFullWeight - std::accumulate(weights.begin(), weights.end(), 0);
 }
 
+/// Only a building that can build units has a production.
+PlannedProduction& productionOf(MissionDraft& draft, const LineReader& at, PieceId id) {
+  std::optional<PlannedProduction>& production = draft.piece(id).production;
+  if (!production) at.fail("that building cannot build units");
+  return *production;
+}
+
 std::vector<PieceId> listedBuildings(MissionDraft& draft, LineReader& at, const UnitTypes& units) {
   std::vector<PieceId> buildings;
   for (const std::string& place : at.words("a building")) {
@@ -68,7 +75,7 @@ void readComputerProduction(MissionDraft& draft, LineReader& at, Side side) {
   const int enemyCap = at.numberOption("cap", usual.enemyCap, 1, kLargestSetting);
   for (const PieceId id :
        at.skip("at") ? listedBuildings(draft, at, units) : ableBuildings(draft, at, units, side)) {
-    PlannedProduction& production = *draft.piece(id).production;
+    PlannedProduction& production = productionOf(draft, at, id);
     (side == Side::Enemy ? production.enemy : production.friendly) = choice;
     production.everyTurns = everyTurns;
     production.enemyCap = enemyCap;
@@ -84,7 +91,7 @@ void readOffer(MissionDraft& draft, LineReader& at, Side side) {
   }
   if (!at.skip("at")) at.fail("'offer' needs 'at' and a building");
   for (const PieceId id : listedBuildings(draft, at, units)) {
-    draft.piece(id).production->offered = ids;
+    productionOf(draft, at, id).offered = ids;
   }
 }
 

@@ -62,6 +62,7 @@ std::vector<int> usualOffer(const piecesData& building, Camp camp) {
   }
   std::ranges::stable_sort(units, {}, &piecesData::unlockTaskLevel);
   std::vector<int> ids;
+  ids.reserve(units.size());
   for (const piecesData* unit : units) ids.push_back(unit->mIdx);
   return ids;
 }

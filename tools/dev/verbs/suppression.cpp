@@ -29,7 +29,13 @@ std::string fieldTextOf(const std::vector<float>& matrix) {
 /// Replaces the numbers in the template's source, and leaves the rest of it as it is.
 bool storeInTemplate(const std::vector<float>& matrix) {
   const std::string name = fmt::format("{}.xml", kMatrixTemplate);
-  std::string source = engine::resources().read(name).value();
+  std::optional<std::string> read = engine::resources().read(name);
+  const std::optional<std::filesystem::path> path = engine::resources().locate(name);
+  if (!read || !path) {
+    engine::logError("{} cannot be read", name);
+    return false;
+  }
+  std::string source = std::move(*read);
   const std::size_t field = source.find(kMatrixField);
   if (field == std::string::npos) {
     engine::logError("{} holds no matrix", name);
@@ -37,7 +43,7 @@ bool storeInTemplate(const std::vector<float>& matrix) {
   }
   const std::size_t first = field + kMatrixField.size();
   source.replace(first, source.find('"', first) - first, fieldTextOf(matrix));
-  return engine::writeFile(engine::resources().locate(name).value(), engine::asBytes(source));
+  return engine::writeFile(*path, engine::asBytes(source));
 }
 
 class Suppression final : public Verb {
