@@ -109,7 +109,7 @@ bool KeptLayers::paintFromLayer(std::span<const Blit> blits, const Rect& part, s
   for (int y = 0; y < extent.y; ++y) {
     const Pixel* source = layer->below.row(from.y + y).data() + from.x;
     auto* target = reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(pixels) +
-                                            static_cast<std::ptrdiff_t>(part.min.y + y) * pitch) +
+                                            (static_cast<std::ptrdiff_t>(part.min.y) + y) * pitch) +
                    static_cast<std::ptrdiff_t>(part.min.x);
     std::memcpy(target, source, static_cast<std::size_t>(extent.x) * sizeof(Pixel));
   }
