@@ -46,6 +46,7 @@ const GalleryEntries kEntries = {
     afterTaps("troops_top_level", {"roster/Content/*[2]"}),
     afterTaps("troops_none", {"btn_allies"}),
     afterTaps("troops_tour", {"btn_tips"}),
+    afterTaps("troops_tour_2", {"btn_tips", "btn_next"}),
     afterTaps("troops_help", {"btn_help"}),
     afterTaps("troops_types", {"attr_bg/Button", "btn_page1"}),
     afterTaps("troops_types_navy", {"attr_bg/Button", "btn_page4"}),
