@@ -1,5 +1,7 @@
 #include "ai/decision_tree.h"
 
+#include <algorithm>
+
 #include "ai/ai_datas.h"
 #include "core/global.h"
 #include "engine/io/log.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "battleui/battle_view.h"
 #include "battleui/hud.h"
 
