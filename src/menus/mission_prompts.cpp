@@ -120,6 +120,8 @@ void MissionSelected::pointAtFirstMission() {
   }
   item->setActive(true);
   GuidView& guide = openGuide();
+  // The mission's name stands under its marker.
+  guide.mArrowFromAbove = true;
   guide.setTargetObject(*item, true);
   guide.setDescrib(tr("key_trs_passlevel1"), 0);
   guide.setTextPanelPos(kHintPlace);

@@ -20,6 +20,8 @@ constexpr float kZoomSeconds = 0.5f;
 constexpr float kZoomStartFactor = 15;
 constexpr float kHintSeconds = 0.3f;
 constexpr float kHintWaitBeforeZoom = 1;
+/// Swings the hanging hand round its fingertip until it reaches up and to the right.
+constexpr float kTurnFromAbove = 105;
 
 }  // namespace
 
@@ -107,9 +109,18 @@ void GuidView::updateClip() {
 
 void GuidView::sendArrow() {
   // The hand reaches down and to the right from its fingertip, so near those edges it turns round.
+  // From above it is turned, not mirrored, so that it still looks like the same hand.
   const Vec2 place = mTarget->position();
   const Vec2 reach = mArrow->size();
-  mArrow->setLocalScale({place.x + reach.x > screenSize().x ? -1 : 1, place.y < reach.y ? -1 : 1});
+  const Vec2 screen = screenSize();
+  const float across = place.x + reach.x > screen.x ? -1 : 1;
+  if (mArrowFromAbove && place.y + reach.y <= screen.y) {
+    mArrow->setLocalScale({across, 1});
+    mArrow->setLocalRotation(across * kTurnFromAbove);
+  } else {
+    mArrow->setLocalScale({across, place.y < reach.y ? -1 : 1});
+    mArrow->setLocalRotation(0);
+  }
   m_arrowFlight = tween::move(*mArrow, place, kZoomSeconds).delay(delatTime).then(this, [this] {
     if (mTarget) mArrow->setPosition(mTarget->position());
   });

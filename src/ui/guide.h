@@ -61,6 +61,9 @@ class GuidView : public engine::Component {
   engine::Ref<engine::Node> mTarget;
   /// The delay before the hole and the arrow move.
   float delatTime = 0.5f;
+  /// The hand comes down on the target from above and to the right, clear of a caption beneath it,
+  /// where the screen leaves it room.
+  bool mArrowFromAbove = false;
 
  protected:
   void onCreate() override { mMaskPanel = &node().require<GuideHighlightMask>(); }

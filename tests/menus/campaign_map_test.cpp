@@ -57,6 +57,9 @@ TEST_F(CampaignMap, TheFirstVisitZoomsInAndPointsAtTheFirstMission) {
   m_game.wait(2);
   EXPECT_EQ(m_game.pointOf("missionItem1"), screenSize() / 2.0f);
   EXPECT_EQ(m_game.pointOf("teachPanel/arrow"), m_game.pointOf("missionItem1"));
+  const Node& hand = m_game.node("teachPanel/arrow");
+  EXPECT_GT(hand.toWorld().direction(hand.size() * Vec2(0.5f, -0.5f)).y, 0)
+      << "the hand comes from above, clear of the mission's name";
   EXPECT_GT(m_game.node("missionItem1").localScale().x, 1);
   openBriefing(m_game, 0);
   EXPECT_FALSE(m_game.isShown("teachPanel"));

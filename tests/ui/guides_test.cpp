@@ -28,7 +28,9 @@ class Guide : public UiTest {
 
   GuidView& m_guide = GuidView::open(openScreen(R"(
       <node name="target" use="widgets/button" anchor="top-right" at="-280,-170" size="200,50"/>
-      <node name="other" use="widgets/button" at="-200,-100"/>)")
+      <node name="other" use="widgets/button" at="-200,-100"/>
+      <node name="top" use="widgets/button" anchor="top" at="0,-20" size="40,40"/>
+      <node name="right" use="widgets/button" anchor="right" at="-20,0" size="40,40"/>)")
                                          .canvasNode());
   Node& m_target = m_game.node("target");
 };
@@ -79,6 +81,28 @@ TEST_F(Guide, KeepsTheHoleAndTheHandOnATargetThatTheWindowMoves) {
   EXPECT_EQ(m_guide.mClip->worldRect(), m_target.worldRect());
   EXPECT_EQ(m_guide.mArrow->position(), m_target.position());
   EXPECT_TRUE(letsThrough("target"));
+}
+
+TEST_F(Guide, TheHandReachesAwayFromItsTargetAndStaysOnTheScreen) {
+  struct Case {
+    const char* target;
+    bool fromAbove;
+    Vec2 side;  // where the hand lies from its fingertip
+  };
+  for (const auto& [target, fromAbove, side] : {
+           Case{"other", false, {1, -1}},
+           Case{"other", true, {1, 1}},
+           Case{"top", true, {1, -1}},
+           Case{"right", true, {-1, 1}},
+       }) {
+    m_guide.mArrowFromAbove = fromAbove;
+    m_guide.setTargetObject(m_game.node(target));
+    m_game.wait(1.2f);
+    const Node& hand = *m_guide.mArrow;
+    EXPECT_EQ(hand.position(), m_game.node(target).position()) << target;
+    EXPECT_EQ(glm::sign(hand.toWorld().direction(hand.size() * Vec2(0.5f, -0.5f))), side)
+        << target << (fromAbove ? " from above" : "");
+  }
 }
 
 TEST_F(Guide, WithoutAHoleEveryTouchPasses) {
