@@ -132,6 +132,28 @@ TEST_F(DrawingTest, OnlyAmbientStepsLeaveTheWindowCalm) {
   EXPECT_TRUE(m_renderer.isCalm());
 }
 
+TEST_F(DrawingTest, ATurningPictureThatShowsOnlyItsTransparentCornerLeavesTheWindowAtRest) {
+  // The window ends 480 pixels right of the middle. The disc's square, turned, reaches 30 pixels
+  // from its middle, 5 into the window, and the disc itself 20.
+  Node& disc = sprite(R"(at="5.05,0" rotation="45")", R"(sprite="disc")");
+  sprite("", R"(sprite="white")");
+  m_renderer.update();
+  for (const float turn : {50.f, 40.f, 44.f}) {
+    disc.setLocalRotation(turn);
+    EXPECT_TRUE(m_renderer.update().empty()) << turn;
+    EXPECT_TRUE(m_renderer.isCalm()) << turn;
+  }
+
+  // Its edge comes 2 pixels into sight.
+  disc.setLocalX(4.98f);
+  const Rect changed = m_renderer.update();
+  EXPECT_FALSE(m_renderer.isCalm());
+  EXPECT_EQ(changed.max.x, 960);
+  Bitmap shot(m_renderer.size());
+  composite(m_renderer.blits(), shot.bounds(), shot);
+  EXPECT_NE(shot.row(270)[959], 0xff000000u);
+}
+
 TEST_F(DrawingTest, AGrowingSpriteIsRasterisedAFewTimesAndEndsPixelForPixel) {
   Node& node = sprite(R"(scale="0.2")", R"(sprite="quarters")");
   tween::scale(node, 1.23f, 1).ease(Ease::Linear);

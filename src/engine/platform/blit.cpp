@@ -104,6 +104,37 @@ Rect grown(const Rect& rect) {
   return {glm::floor(rect.min), glm::ceil(rect.max)};
 }
 
+bool leavesAllAsItWas(const Blit& blit) {
+  constexpr float kMostPixelsLookedAt = 4096;
+  if (blit.area.empty()) return true;
+  if (!blit.bitmap || blit.bitmap->opaque) return false;
+  const Vec2 extent = blit.area.size();
+  if (extent.x * extent.y > kMostPixelsLookedAt) return false;
+
+  const Bitmap& bitmap = *blit.bitmap;
+  const glm::ivec2 last = bitmap.size - 1;
+  if (bitmap.pixels.empty()) return true;
+  const Affine back = blit.place.inverse();
+  const glm::ivec2 min(blit.area.min);
+  const glm::ivec2 max(blit.area.max);
+  for (int y = min.y; y < max.y; ++y) {
+    for (int x = min.x; x < max.x; ++x) {
+      // Filtering reads the pixels on either side of where the middle of this one falls, and an
+      // upright picture repeats its edge; a pixel more each way keeps rounding from mattering.
+      const Vec2 at = back(Vec2(x, y) + 0.5f);
+      const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(at - 1.0f)), {0, 0}, last);
+      const glm::ivec2 to = glm::clamp(glm::ivec2(glm::floor(at + 1.0f)), {0, 0}, last);
+      for (int row = from.y; row <= to.y; ++row) {
+        const std::span<const Pixel> pixels = bitmap.row(row);
+        for (int column = from.x; column <= to.x; ++column) {
+          if (pixels[static_cast<std::size_t>(column)] != 0) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
 void composite(std::span<const Blit> blits, const Rect& limit, Bitmap& target) {
   composite(blits, limit, target.size, target.pixels.data(),
             target.size.x * static_cast<int>(sizeof(Pixel)));
