@@ -154,6 +154,27 @@ TEST_F(DrawingTest, ATurningPictureThatShowsOnlyItsTransparentCornerLeavesTheWin
   EXPECT_NE(shot.row(270)[959], 0xff000000u);
 }
 
+TEST(BlitTest, APictureLeavesTheAreaAsItWasOnlyWhereNothingOfItCanReach) {
+  // Four pixels square, with only the last one drawn.
+  auto corner = std::make_shared<Bitmap>(glm::ivec2(4, 4));
+  corner->pixels.back() = 0x80402010;
+  const struct {
+    float scale;
+    Rect area;
+    bool leaves;
+  } cases[] = {
+      {1, {{0, 0}, {3, 3}}, true},
+      {1, {{2, 2}, {4, 4}}, false},
+      // Enlarged, filtering carries it a little beyond its own pixels.
+      {4, {{0, 0}, {8, 8}}, true},
+      {4, {{8, 8}, {11, 11}}, false},
+  };
+  for (const auto& [scale, area, leaves] : cases) {
+    const Blit blit{.bitmap = corner, .place = Affine::of({}, Vec2(scale)), .area = area};
+    EXPECT_EQ(leavesAllAsItWas(blit), leaves) << scale << " " << area.min.x;
+  }
+}
+
 TEST_F(DrawingTest, AGrowingSpriteIsRasterisedAFewTimesAndEndsPixelForPixel) {
   Node& node = sprite(R"(scale="0.2")", R"(sprite="quarters")");
   tween::scale(node, 1.23f, 1).ease(Ease::Linear);

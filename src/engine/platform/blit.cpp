@@ -111,25 +111,23 @@ bool leavesAllAsItWas(const Blit& blit) {
   const Vec2 extent = blit.area.size();
   if (extent.x * extent.y > kMostPixelsLookedAt) return false;
 
+  // Each of the picture's pixels that falls near the area is looked at. Filtering reaches from
+  // the middle of a pixel of the target to those of the picture less than one away along its axes.
   const Bitmap& bitmap = *blit.bitmap;
-  const glm::ivec2 last = bitmap.size - 1;
   if (bitmap.pixels.empty()) return true;
-  const Affine back = blit.place.inverse();
-  const glm::ivec2 min(blit.area.min);
-  const glm::ivec2 max(blit.area.max);
-  for (int y = min.y; y < max.y; ++y) {
-    for (int x = min.x; x < max.x; ++x) {
-      // Filtering reads the pixels on either side of where the middle of this one falls, and an
-      // upright picture repeats its edge; a pixel more each way keeps rounding from mattering.
-      const Vec2 at = back(Vec2(x, y) + 0.5f);
-      const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(at - 1.0f)), {0, 0}, last);
-      const glm::ivec2 to = glm::clamp(glm::ivec2(glm::floor(at + 1.0f)), {0, 0}, last);
-      for (int row = from.y; row <= to.y; ++row) {
-        const std::span<const Pixel> pixels = bitmap.row(row);
-        for (int column = from.x; column <= to.x; ++column) {
-          if (pixels[static_cast<std::size_t>(column)] != 0) return false;
-        }
-      }
+  constexpr float kRounding = 1.0f / 64;
+  const Affine& place = blit.place;
+  const Vec2 spread = glm::abs(place.x) + glm::abs(place.y) - 0.5f - kRounding;
+  const Rect reach{blit.area.min - spread, blit.area.max + spread};
+  const Rect inPicture = blit.place.inverse().bounds(reach);
+  const glm::ivec2 last = bitmap.size - 1;
+  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(inPicture.min)), {0, 0}, last);
+  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::floor(inPicture.max)), {0, 0}, last);
+  for (int y = from.y; y <= to.y; ++y) {
+    const std::span<const Pixel> row = bitmap.row(y);
+    for (int x = from.x; x <= to.x; ++x) {
+      if (row[static_cast<std::size_t>(x)] == 0) continue;
+      if (reach.contains(blit.place(Vec2(x, y) + 0.5f))) return false;
     }
   }
   return true;
