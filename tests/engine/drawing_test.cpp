@@ -133,6 +133,49 @@ TEST_F(DrawingTest, OnlyAmbientStepsLeaveTheWindowCalm) {
   EXPECT_TRUE(m_renderer.isCalm());
 }
 
+TEST_F(DrawingTest, ATurningPictureThatShowsOnlyItsTransparentCornerLeavesTheWindowAtRest) {
+  // The window ends 480 pixels right of the middle. The disc's square, turned, reaches 30 pixels
+  // from its middle, 5 into the window, and the disc itself 20.
+  Node& disc = sprite(R"(at="5.05,0" rotation="45")", R"(sprite="disc")");
+  sprite("", R"(sprite="white")");
+  m_renderer.update();
+  for (const float turn : {50.f, 40.f, 44.f}) {
+    disc.setLocalRotation(turn);
+    EXPECT_TRUE(m_renderer.update().empty()) << turn;
+    EXPECT_TRUE(m_renderer.isCalm()) << turn;
+  }
+
+  // Its edge comes 2 pixels into sight.
+  disc.setLocalX(4.98f);
+  const Rect changed = m_renderer.update();
+  EXPECT_FALSE(m_renderer.isCalm());
+  EXPECT_EQ(changed.max.x, 960);
+  Bitmap shot(m_renderer.size());
+  composite(m_renderer.blits(), shot.bounds(), shot);
+  EXPECT_NE(shot.row(270)[959], 0xff000000u);
+}
+
+TEST(BlitTest, APictureLeavesTheAreaAsItWasOnlyWhereNothingOfItCanReach) {
+  // Four pixels square, with only the last one drawn.
+  auto corner = std::make_shared<Bitmap>(glm::ivec2(4, 4));
+  corner->pixels.back() = 0x80402010;
+  const struct {
+    float scale;
+    Rect area;
+    bool leaves;
+  } cases[] = {
+      {1, {{0, 0}, {3, 3}}, true},
+      {1, {{2, 2}, {4, 4}}, false},
+      // Enlarged, filtering carries it a little beyond its own pixels.
+      {4, {{0, 0}, {8, 8}}, true},
+      {4, {{8, 8}, {11, 11}}, false},
+  };
+  for (const auto& [scale, area, leaves] : cases) {
+    const Blit blit{.bitmap = corner, .place = Affine::of({}, Vec2(scale)), .area = area};
+    EXPECT_EQ(leavesAllAsItWas(blit), leaves) << scale << " " << area.min.x;
+  }
+}
+
 TEST_F(DrawingTest, AGrowingSpriteIsRasterisedAFewTimesAndEndsPixelForPixel) {
   Node& node = sprite(R"(scale="0.2")", R"(sprite="quarters")");
   tween::scale(node, 1.23f, 1).ease(Ease::Linear);

@@ -104,6 +104,35 @@ Rect grown(const Rect& rect) {
   return {glm::floor(rect.min), glm::ceil(rect.max)};
 }
 
+bool leavesAllAsItWas(const Blit& blit) {
+  constexpr float kMostPixelsLookedAt = 4096;
+  if (blit.area.empty()) return true;
+  if (!blit.bitmap || blit.bitmap->opaque) return false;
+  const Vec2 extent = blit.area.size();
+  if (extent.x * extent.y > kMostPixelsLookedAt) return false;
+
+  // Each of the picture's pixels that falls near the area is looked at. Filtering reaches from
+  // the middle of a pixel of the target to those of the picture less than one away along its axes.
+  const Bitmap& bitmap = *blit.bitmap;
+  if (bitmap.pixels.empty()) return true;
+  constexpr float kRounding = 1.0f / 64;
+  const Affine& place = blit.place;
+  const Vec2 spread = glm::abs(place.x) + glm::abs(place.y) - 0.5f - kRounding;
+  const Rect reach{blit.area.min - spread, blit.area.max + spread};
+  const Rect inPicture = blit.place.inverse().bounds(reach);
+  const glm::ivec2 last = bitmap.size - 1;
+  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(inPicture.min)), {0, 0}, last);
+  const glm::ivec2 to = glm::clamp(glm::ivec2(glm::floor(inPicture.max)), {0, 0}, last);
+  for (int y = from.y; y <= to.y; ++y) {
+    const std::span<const Pixel> row = bitmap.row(y);
+    for (int x = from.x; x <= to.x; ++x) {
+      if (row[static_cast<std::size_t>(x)] == 0) continue;
+      if (reach.contains(blit.place(Vec2(x, y) + 0.5f))) return false;
+    }
+  }
+  return true;
+}
+
 void composite(std::span<const Blit> blits, const Rect& limit, Bitmap& target) {
   composite(blits, limit, target.size, target.pixels.data(),
             target.size.x * static_cast<int>(sizeof(Pixel)));

@@ -38,6 +38,11 @@ void composite(std::span<const Blit> blits, const Rect& limit, glm::ivec2 size, 
 /// Blends the part `from` of `source` over the part `to` of `target`; both are in whole pixels.
 void stretch(const Bitmap& source, const Rect& from, Bitmap& target, const Rect& to);
 
+/// Whether the blit would leave every pixel of its area as it was: a picture whose transparent part
+/// alone lies in it, as where a turned square pokes a corner into the window. A large area is taken
+/// to show something without looking.
+bool leavesAllAsItWas(const Blit& blit);
+
 /// A rectangle around all pixels in which the two drawings can differ.
 Rect changedArea(std::span<const Blit> before, std::span<const Blit> after);
 /// Rectangles that together cover all pixels in which the two drawings can differ: one around each

@@ -78,28 +78,31 @@ Rect Renderer::update(RasterCache::Effort effort) {
     m_calm = true;
     return {};
   }
-  m_calm = m_nextList.differsOnlyInAmbience(m_list);
   std::swap(m_list, m_nextList);
+  m_shown.swap(m_lastShown);
+  m_shown.clear();
   m_blits.swap(m_lastBlits);
 
   m_cache.beginFrame(effort);
   m_blits.assign(1,
                  {.area = {{0, 0}, m_list.size}, .color = pixelOf(m_list.background.withAlpha(1))});
   const std::span<const DrawItem> items = m_list.items;
-  for (const DrawItem& item : items.first(m_list.blurredCount)) addItem(item);
+  for (const DrawItem& item : items.first(m_list.blurredCount)) m_shown.push_back(addItem(item));
   if (m_list.blurredCount > 0) {
     blurBackdrop();
   } else {
     m_backdrop = {};
   }
-  for (const DrawItem& item : items.subspan(m_list.blurredCount)) addItem(item);
+  for (const DrawItem& item : items.subspan(m_list.blurredCount)) m_shown.push_back(addItem(item));
   for (const DrawItem& item : items) {
     if (isYetToCome(item, m_list.size)) m_cache.prepare(item, scaleOf(item.place));
   }
 
   const auto windowBytes = static_cast<std::size_t>(m_list.size.x * m_list.size.y) * sizeof(Pixel);
   m_cache.endFrame(std::max(kLeastCacheBytes, kCachedWindows * windowBytes));
-  m_calm = m_calm && !m_cache.usedStandIns();
+  // What changed only where it leaves the pixels as they were, such as a turning square whose
+  // transparent corner alone reaches into the window, lets the window rest as well.
+  m_calm = shownDifferOnlyInAmbience() && !m_cache.usedStandIns();
   const Rect window{{0, 0}, m_list.size};
   m_changedParts = engine::changedParts(m_lastBlits, m_blits);
   Rect changed;
@@ -111,8 +114,28 @@ Rect Renderer::update(RasterCache::Effort effort) {
   return changed;
 }
 
-void Renderer::addItem(const DrawItem& item) {
-  if (isYetToCome(item, m_list.size)) return;
+bool Renderer::shownDifferOnlyInAmbience() const {
+  const DrawList& last = m_nextList;
+  if (m_list.size != last.size || m_list.background != last.background ||
+      m_list.blurredCount != last.blurredCount || m_list.blur != last.blur ||
+      m_lastShown.size() != last.items.size()) {
+    return false;
+  }
+  std::size_t before = 0;
+  for (std::size_t now = 0;; ++now, ++before) {
+    while (now < m_shown.size() && !m_shown[now]) ++now;
+    while (before < m_lastShown.size() && !m_lastShown[before]) ++before;
+    if (now == m_shown.size() || before == m_lastShown.size()) {
+      return now == m_shown.size() && before == m_lastShown.size();
+    }
+    const DrawItem& item = m_list.items[now];
+    const DrawItem& twin = last.items[before];
+    if (!(item.ambient && twin.ambient) && item != twin) return false;
+  }
+}
+
+bool Renderer::addItem(const DrawItem& item) {
+  if (isYetToCome(item, m_list.size)) return false;
   Blit blit{.color = pixelOf(item.brush.color), .additive = item.brush.additive};
   if (std::holds_alternative<RectangleShape>(item.shape)) {
     placeRectangle(item, blit);
@@ -122,8 +145,12 @@ void Renderer::addItem(const DrawItem& item) {
   } else {
     placeRaster(item, blit);
   }
-  blit.area = blit.area.intersection(rounded(item.clip));
-  if (!blit.area.empty()) m_blits.push_back(std::move(blit));
+  const Rect whole = blit.area;
+  blit.area = whole.intersection(rounded(item.clip));
+  // Only a cut picture can show nothing but its transparent part.
+  if (blit.area.empty() || (blit.area != whole && leavesAllAsItWas(blit))) return false;
+  m_blits.push_back(std::move(blit));
+  return true;
 }
 
 void Renderer::placeRaster(const DrawItem& item, Blit& blit) {

@@ -28,7 +28,10 @@ class Renderer {
   const RasterCache& cache() const { return m_cache; }
 
  private:
-  void addItem(const DrawItem& item);
+  /// Whether the item left a blit, which it does not where it would change no pixel.
+  bool addItem(const DrawItem& item);
+  /// Whether the items that show anything differ at most in ambient animations.
+  bool shownDifferOnlyInAmbience() const;
   void placeRaster(const DrawItem& item, Blit& blit);
   void blurBackdrop();
 
@@ -38,6 +41,9 @@ class Renderer {
   std::vector<Blit> m_blits;
   std::vector<Blit> m_lastBlits;
   std::vector<Rect> m_changedParts;
+  /// For each item of `m_list`, and of the list before it in `m_nextList`, whether it shows.
+  std::vector<std::uint8_t> m_shown;
+  std::vector<std::uint8_t> m_lastShown;
   bool m_calm = false;
 
   /// The blurred picture is made again only when what it was made from changes.

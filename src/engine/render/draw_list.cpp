@@ -108,12 +108,4 @@ void collectFrame(DrawList& list) {
   for (const Canvas* canvas : canvasesInOrder()) collectCanvas(*canvas, screenToPixels, list);
 }
 
-bool DrawList::differsOnlyInAmbience(const DrawList& other) const {
-  return size == other.size && background == other.background &&
-         blurredCount == other.blurredCount && blur == other.blur &&
-         std::ranges::equal(items, other.items, [](const DrawItem& item, const DrawItem& twin) {
-           return (item.ambient && twin.ambient) || item == twin;
-         });
-}
-
 }  // namespace engine

@@ -66,8 +66,6 @@ struct DrawList {
   RapidBlurEffect blur;
 
   bool operator==(const DrawList&) const = default;
-  /// Whether the two differ at most in where they show ambient animations.
-  bool differsOnlyInAmbience(const DrawList& other) const;
 };
 
 /// Replaces the contents of `list` by what the screen shows of the scene now.
