@@ -97,7 +97,8 @@ BattleReport playMission(Harness& game, const LevelData& level) {
 
 }  // namespace
 
-void playCampaign(Harness& game, Camp camp, const std::function<void(const std::string&)>& report) {
+void playCampaign(Harness& game, Camp camp, const std::function<void(const std::string&)>& report,
+                  int missions) {
   game.launch();
   game.waitFor("ui_MainView");
   settleIn();
@@ -107,7 +108,9 @@ void playCampaign(Harness& game, Camp camp, const std::function<void(const std::
   tapPastInterruptions(game, camp == Camp::Camp_Axis ? "btn_axis" : "btn_alinex");
   game.waitFor("ui_missionSelected");
 
+  int won = 0;
   for (const LevelData* level : missionsOf(camp)) {
+    if (missions > 0 && won++ == missions) break;
     for (int attempt = 1;
          PlayerData.openedModes(camp).at(static_cast<std::size_t>(level->mId)) == 0; ++attempt) {
       if (attempt > kMostAttempts) throw Failure(level->mPrefab + " could not be won");

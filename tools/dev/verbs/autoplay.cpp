@@ -46,6 +46,10 @@ class Autoplay final : public Verb {
     arguments.option("--seeds", m_seeds, "How many seeds to play each mission with");
     arguments.flag("--passive", m_style.passive, "Only end the turns");
     arguments.flag("--campaign", m_campaign, "Play the whole easy campaign through the menus");
+    arguments.option("--missions", m_missions, "With --campaign, stop after winning this many");
+    arguments.option(
+        "--data-dir", m_dataFolder,
+        "With --campaign, the player's files, kept afterwards (default: a new folder)");
     arguments.flag("--trace", m_trace, "Draw the whole board at the start of every turn");
   }
 
@@ -70,9 +74,14 @@ class Autoplay final : public Verb {
   bool playCampaigns() const {
     for (const int camp : choices(kCamps, m_camp)) {
       const engine::TempFolder scratch;
-      Harness game({.dataFolder = scratch.path(), .seed = static_cast<std::uint32_t>(m_seed)});
-      playCampaign(game, static_cast<Camp>(camp),
-                   [](const std::string& line) { fmt::print("{}\n", line); });
+      const std::filesystem::path folder =
+          m_dataFolder.empty() ? scratch.path() : std::filesystem::path(m_dataFolder);
+      Harness game({.dataFolder = folder, .seed = static_cast<std::uint32_t>(m_seed)});
+      playCampaign(
+          game, static_cast<Camp>(camp), [](const std::string& line) { fmt::print("{}\n", line); },
+          m_missions);
+      // Ends as the program does, so that a kept folder has all its files.
+      game.restart();
     }
     return true;
   }
@@ -121,6 +130,8 @@ class Autoplay final : public Verb {
   int m_seeds = 1;
   PlayStyle m_style;
   bool m_campaign = false;
+  int m_missions = 0;
+  std::string m_dataFolder;
   bool m_trace = false;
   std::string m_lastResult;
 };
