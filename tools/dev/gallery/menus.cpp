@@ -123,6 +123,10 @@ const GalleryEntries kEntries = {
     {"briefing_unfinished",
      [](Harness& game) {
        becomeVeteran();
+       // The battle was left with two troops and a leader, which its briefing shows in their slots.
+       for (const int troop : {0, 1})
+         PlayerData.addUsedTroop(troop, kLevel, Global.m_diffMode, Camp::Camp_Axis);
+       PlayerData.addUsedGeneral(10, kLevel, static_cast<int>(Global.m_diffMode), 0);
        leaveUnfinished(kLevel);
        showBriefing(game);
      }},
