@@ -5,6 +5,7 @@
 #include "menus/headquarters.h"
 #include "tests/menus/menu_fixture.h"
 #include "ui/small_widgets.h"
+#include "ui/tips_view.h"
 
 namespace cvn {
 namespace {
@@ -399,6 +400,21 @@ TEST_F(TroopsTest, TheTourWaitsForATroopToExplain) {
   m_game.tap("btn_tips");
   m_game.step(3);
   EXPECT_TRUE(m_game.isShown("ui_tipsView"));
+}
+
+TEST_F(TroopsTest, TheTourPointsItsUpgradeStopAtTheUpgradeButton) {
+  addTroop("A", kTank);
+  open();
+  m_game.tap("btn_tips");
+  m_game.wait(0.5f);
+  m_game.tap("ui_tipsView/btn_next");
+  m_game.wait(0.5f);
+  // The pointer runs level from the text box, so its height must be within the button's.
+  const engine::Rect line = m_game.node("ui_tipsView").require<TipsView>().m_Line->worldRect();
+  const engine::Rect button = m_game.node("upgrade").worldRect();
+  const float height = (line.min.y + line.max.y) / 2;
+  EXPECT_GT(height, button.min.y);
+  EXPECT_LT(height, button.max.y);
 }
 
 }  // namespace
