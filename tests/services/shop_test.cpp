@@ -7,6 +7,7 @@
 #include "services/mini_shop.h"
 #include "services/purchase.h"
 #include "services/shop_view.h"
+#include "services/video_reward.h"
 #include "tests/services/services_fixture.h"
 #include "tools/dev/menu_setup.h"
 
@@ -276,6 +277,20 @@ TEST_F(Shop, StorePricesAreShortAndInTheLanguagesCurrency) {
   EXPECT_EQ(storePriceText(600), "$ 6");
   Global.resType = res_Location::res_Location_cht;
   EXPECT_EQ(storePriceText(99), "¥ 0.99");
+}
+
+TEST_F(Shop, TheFreeVideoIsCaptionedInEachLanguage) {
+  const std::pair<engine::Language, std::string> cases[] = {
+      {engine::Language::English, "Free"},
+      {engine::Language::German, "Frei"},
+      {engine::Language::ChineseSimplified, "免费"},
+      {engine::Language::ChineseTraditional, "免费"},
+  };
+  for (const auto& [language, caption] : cases) {
+    switchLanguage(language);
+    Global.mAdsTime = 0;
+    EXPECT_EQ(videoCaption(), caption);
+  }
 }
 
 using ShopInTheMenus = support::GameTest;
