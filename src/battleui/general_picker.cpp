@@ -244,7 +244,7 @@ void GeneralSelected::showOffer() const {
   const shopData* item = isOwned ? nullptr : GameData.m_shopDatas.find(curgd->m_unlockShopidx);
   card().child("Button2").setActive(isOwned);
   card().child("Button").setActive(!isOwned && !isSoldInStore(*curgd));
-  card().at<Text>("Button/Text").text = std::to_string(curgd->Price);
+  card().at<Text>("Button/Text").text = std::to_string(priceOnCard());
   card().child("btn_rmb").setActive(item != nullptr);
   if (item) showStorePrice(card().child("btn_rmb"), *item);
 }
@@ -268,7 +268,7 @@ void GeneralSelected::keySkillUp(int /*idx*/) {
 void GeneralSelected::keyBuyGeneral() {
   playClick();
   if (!curgd || ownedOnCard()) return;
-  const int price = isLessonRunning() ? 0 : static_cast<int>(curgd->Price);
+  const int price = priceOnCard();
   if (PlayerData.xuanzhang < price) return miniShop::propose();
 
   reportGeneral("General", *curgd);
@@ -312,6 +312,11 @@ void GeneralSelected::pointAtPrice() {
 
 bool GeneralSelected::isLessonRunning() const {
   return mTeachPanel && hasNoGeneral();
+}
+
+// The lesson's general is free, and his card says so: it shows what the button charges.
+int GeneralSelected::priceOnCard() const {
+  return isLessonRunning() ? 0 : static_cast<int>(curgd->Price);
 }
 
 }  // namespace cvn

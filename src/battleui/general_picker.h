@@ -73,6 +73,8 @@ class GeneralSelected final : public BaseUI {
   void startLesson();
   void pointAtPrice();
   bool isLessonRunning() const;
+  /// Medals that the buy button shows and takes for the general on the card.
+  int priceOnCard() const;
 
   engine::Prefab m_listCell;
   engine::Ref<engine::Node> m_cellRoot;

@@ -72,6 +72,7 @@ TEST_F(GeneralPickerTest, AGeneralCostsHisPriceInMedals) {
   PlayerData.xuanzhang = price - 1;
   open({kBrandt});
   m_game.tap(cell(1));
+  EXPECT_EQ(m_game.label("detail/Button/Text"), std::to_string(price));
   m_game.tap("detail/Button");
   m_game.step();
   EXPECT_TRUE(m_game.showsText(tr("key_trs_xzbz")));
@@ -101,6 +102,7 @@ TEST_F(GeneralPickerTest, TheLessonLeadsPastOtherCellsToAFreeGeneral) {
   m_game.wait(2);
   EXPECT_FALSE(m_game.canTap(cell(0)) || m_game.canTap("window/btn_close"));
   m_game.tap(cell(1));
+  EXPECT_EQ(m_game.label("detail/Button/Text"), "0");
   m_game.tap("detail/Button");
   m_game.tap("ui_MsgDialog/btn_ok");
   m_game.tap("Button2");
