@@ -1,4 +1,5 @@
 #include "board/prices.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/units/units_fixture.h"
 
 namespace support {
@@ -225,6 +226,31 @@ TEST_F(Generals, OnlyTheFirstGeneralOnTheBoardRadiates) {
 
   load({3, 2}, {4, 2});
   EXPECT_EQ(piece({7, 2}).getDefense(nullptr), 20);
+}
+
+/// Where a marker's picture lies on the board.
+engine::Rect pictureOf(const engine::Node& marker) {
+  const engine::Sprite& sprite = marker.require<engine::SpriteRenderer>().sprite;
+  const engine::Vec2 size = sprite.size();
+  const engine::Vec2 pivot = sprite.pivot();
+  return marker.toWorld().bounds(
+      {engine::Vec2{-pivot.x, pivot.y - size.y} / engine::kPixelsPerUnit,
+       engine::Vec2{size.x - pivot.x, pivot.y} / engine::kPixelsPerUnit});
+}
+
+TEST_F(Generals, APortraitLeavesTheBarsOfTheNeighboursInSight) {
+  skirmish(R"(
+    player
+      light_tank_1 4,4
+      infantry_1 3,3 4,3 5,3
+    enemy
+      infantry_1 3,4 5,4 3,5 4,5)");
+  appoint({4, 4}, {});
+  const engine::Rect portrait = pictureOf(*piece({4, 4}).m_generalFlag);
+  for (const At at : {At{3, 3}, At{4, 3}, At{5, 3}, At{3, 4}, At{5, 4}, At{3, 5}, At{4, 5}}) {
+    const engine::Rect bar = pictureOf(*piece(at).m_HpPecent->parent());
+    EXPECT_TRUE(portrait.intersection(bar).empty()) << at.column << "," << at.row;
+  }
 }
 
 TEST_F(Generals, ASightAuraCountsInWholeMultiples) {
