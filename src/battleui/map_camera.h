@@ -21,6 +21,8 @@ class MapCamera final : public engine::Component, public BattleCamera {
 
  private:
   static constexpr float kNoEdge = std::numeric_limits<float>::max();
+  /// The top of the battle screen's command bar, in logical pixels from the foot of the screen.
+  static constexpr float kCommandBarTop = 78;
 
   void onCreate() override;
 

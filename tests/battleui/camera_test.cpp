@@ -85,3 +85,23 @@ TEST_F(CameraTest, WidgetsAndBlockedInputHoldTheCamera) {
 }
 
 }  // namespace
+
+namespace support {
+namespace {
+
+using LowestRow = BattleScreenTest;
+
+/// A unit's bar is less than this high on the screen, in logical pixels.
+constexpr float kBarHeight = 8;
+
+TEST_F(LowestRow, ItsUnitsRiseClearOfTheCommandBar) {
+  begin("player\n  light_tank_1 5,8");
+  touch({5, 8});
+  const cvn::PiecesLogic& tank = piece({5, 8});
+  const float bar = m_game.pointOf(*tank.m_HpPecent->parent()).y;
+  const float commandsTop = commandButton("INFO").worldRect().max.y;
+  EXPECT_GT(bar, commandsTop + kBarHeight);
+}
+
+}  // namespace
+}  // namespace support
