@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "board/teach_data.h"
 #include "core/records.h"
 #include "core/turn_data.h"
+#include "engine/math.h"
 #include "engine/ordered_map.h"
 
 namespace cvn {
@@ -571,6 +573,8 @@ class BoardLogic : public engine::Component {
   engine::Vec2 mStartTouchPos;
   engine::Vec2 mEndTouchPos;
   BoardTile* mStartTouchedObject = nullptr;
+  /// How the screen lay over the board when the current touch began, while it lasts.
+  std::optional<engine::Affine> m_startScreenToWorld;
   /// The idle units with their distances from where the cycle began, and those visited so far.
   std::vector<std::pair<PieceRef, int>> m_noMovePile;
   std::vector<PieceRef> m_hasMoveList;

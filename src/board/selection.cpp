@@ -36,6 +36,8 @@ bool isIdleOnBoard(const PiecesLogic* piece) {
 
 void BoardLogic::readTaps() {
   if (Global.m_clearInput || m_isPlayingEvents || isDecided() || battleScreen().IsTouchedUI()) {
+    // A touch not followed throughout is judged by the screen alone.
+    m_startScreenToWorld.reset();
     return;
   }
   engine::systemInfo().readsTouches() ? readTouch() : readMouse();
@@ -65,13 +67,20 @@ void BoardLogic::readMouse() {
 BoardTile* BoardLogic::beginTap(engine::Vec2 screenPoint) {
   mStartTouchPos = screenPoint;
   mEndTouchPos = kNowhere;
+  m_startScreenToWorld = battleCamera().camera().worldToScreen().inverse();
   return tileOnScreenAt(screenPoint);
 }
 
 void BoardLogic::endTap(engine::Vec2 screenPoint) {
+  const std::optional<engine::Affine> startView = std::exchange(m_startScreenToWorld, std::nullopt);
   if (std::exchange(mEndTouchPos, screenPoint) == screenPoint) return;
-  BoardTile* tile = tileOnScreenAt(screenPoint);
-  if (!tile || tile != mStartTouchedObject) return;
+  BoardTile* tile = mStartTouchedObject;
+  if (!tile) return;
+  // The camera may glide on by itself under a resting finger, as it does to the next idle unit: a
+  // finger that stayed on its cell as the board lay when it came down has tapped that cell.
+  const bool isOnStart = tileOnScreenAt(screenPoint) == tile ||
+                         (startView && BoardLogic::tileAt((*startView)(screenPoint)) == tile);
+  if (!isOnStart) return;
   battleScreen().updateMapData(nullptr);
   excuteTouchedTile(*tile);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
 #include "profile/achievements.h"
 #include "profile/player_data.h"
 #include "tests/support/battle_fixture.h"
@@ -50,6 +51,36 @@ TEST_F(CommandTest, AFingerThatWandersIsPanningButAMouseIsNot) {
   EXPECT_EQ(selected(), -1) << "it ended on the next cell";
   slideFrom({3, 2}, 25);
   EXPECT_EQ(selected(), 2003);
+}
+
+TEST_F(CommandTest, AFingerThatRestsWhileTheCameraGlidesOnTapsTheCellItCameDownOn) {
+  struct Case {
+    std::string_view what;
+    engine::Platform platform;
+    float slide;
+    int selected;
+  };
+  for (const Case& test : {Case{"a finger", engine::Platform::WindowsEditor, 0, 4003},
+                           Case{"a mouse", engine::Platform::WindowsPlayer, 0, 4003},
+                           Case{"a mouse that slides onto the next cell",
+                                engine::Platform::WindowsPlayer, 60, 2002}}) {
+    SCOPED_TRACE(test.what);
+    m_game.options.platform = test.platform;
+    m_game.restart();
+    m_game.loadData();
+    skirmish("player\n  infantry_1 2,2 3,4");
+    tap({2, 2});
+    camera().node().setPosition(engine::Vec2(cell({3, 4}).position()));
+    const engine::Vec2 from = m_game.pointOf(cell({3, 4}).node());
+    m_game.press(from);
+    // As the camera goes to the next idle unit, and the board slides from under the finger.
+    battleCamera().CameraMove(cell({8, 4}).position(), 0.3f);
+    m_game.wait(0.1f);
+    ASSERT_NE(BoardLogic::tileAt(battleCamera().camera().screenToWorld(from)), &cell({3, 4}));
+    m_game.moveTo(from + engine::Vec2{test.slide, 0});
+    m_game.release();
+    EXPECT_EQ(selected(), test.selected);
+  }
 }
 
 TEST_F(CommandTest, AMoveTakesTwoTapsOnTheSameCellAndItsFuel) {
