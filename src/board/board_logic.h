@@ -575,6 +575,8 @@ class BoardLogic : public engine::Component {
   BoardTile* mStartTouchedObject = nullptr;
   /// How the screen lay over the board when the current touch began, while it lasts.
   std::optional<engine::Affine> m_startScreenToWorld;
+  /// Whether the camera glided by itself at some time during the current touch.
+  bool m_isGlidingUnderTap = false;
   /// The idle units with their distances from where the cycle began, and those visited so far.
   std::vector<std::pair<PieceRef, int>> m_noMovePile;
   std::vector<PieceRef> m_hasMoveList;

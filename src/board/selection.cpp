@@ -40,11 +40,16 @@ void BoardLogic::readTaps() {
     m_startScreenToWorld.reset();
     return;
   }
+  if (battleCamera().isCameraMoving()) m_isGlidingUnderTap = true;
   engine::systemInfo().readsTouches() ? readTouch() : readMouse();
 }
 
 void BoardLogic::readTouch() {
-  if (engine::input().touchCount() != 1) return;
+  if (engine::input().touchCount() != 1) {
+    // A second finger pinches: the board moves under the first by the player's own hand.
+    m_startScreenToWorld.reset();
+    return;
+  }
   const engine::Touch& touch = engine::input().touches().front();
   if (touch.phase == engine::TouchPhase::Began) {
     if (BoardTile* tile = beginTap(touch.position)) mStartTouchedObject = tile;
@@ -68,16 +73,19 @@ BoardTile* BoardLogic::beginTap(engine::Vec2 screenPoint) {
   mStartTouchPos = screenPoint;
   mEndTouchPos = kNowhere;
   m_startScreenToWorld = battleCamera().camera().worldToScreen().inverse();
+  m_isGlidingUnderTap = battleCamera().isCameraMoving();
   return tileOnScreenAt(screenPoint);
 }
 
 void BoardLogic::endTap(engine::Vec2 screenPoint) {
-  const std::optional<engine::Affine> startView = std::exchange(m_startScreenToWorld, std::nullopt);
+  std::optional<engine::Affine> startView = std::exchange(m_startScreenToWorld, std::nullopt);
+  if (!std::exchange(m_isGlidingUnderTap, false)) startView.reset();
   if (std::exchange(mEndTouchPos, screenPoint) == screenPoint) return;
   BoardTile* tile = mStartTouchedObject;
   if (!tile) return;
   // The camera may glide on by itself under a resting finger, as it does to the next idle unit: a
-  // finger that stayed on its cell as the board lay when it came down has tapped that cell.
+  // finger that stayed on its cell as the board lay when it came down has tapped that cell. The
+  // player's own pans and pinches are judged by the screen alone.
   const bool isOnStart = tileOnScreenAt(screenPoint) == tile ||
                          (startView && BoardLogic::tileAt((*startView)(screenPoint)) == tile);
   if (!isOnStart) return;

@@ -57,13 +57,16 @@ TEST_F(CommandTest, AFingerThatRestsWhileTheCameraGlidesOnTapsTheCellItCameDownO
   struct Case {
     std::string_view what;
     engine::Platform platform;
+    bool glides;
     float slide;
     int selected;
   };
-  for (const Case& test : {Case{"a finger", engine::Platform::WindowsEditor, 0, 4003},
-                           Case{"a mouse", engine::Platform::WindowsPlayer, 0, 4003},
+  for (const Case& test : {Case{"a finger", engine::Platform::WindowsEditor, true, 0, 4003},
+                           Case{"a mouse", engine::Platform::WindowsPlayer, true, 0, 4003},
                            Case{"a mouse that slides onto the next cell",
-                                engine::Platform::WindowsPlayer, 60, 2002}}) {
+                                engine::Platform::WindowsPlayer, true, 60, 2002},
+                           Case{"a mouse whose own drag moved the board",
+                                engine::Platform::WindowsPlayer, false, 0, 2002}}) {
     SCOPED_TRACE(test.what);
     m_game.options.platform = test.platform;
     m_game.restart();
@@ -73,9 +76,15 @@ TEST_F(CommandTest, AFingerThatRestsWhileTheCameraGlidesOnTapsTheCellItCameDownO
     camera().node().setPosition(engine::Vec2(cell({3, 4}).position()));
     const engine::Vec2 from = m_game.pointOf(cell({3, 4}).node());
     m_game.press(from);
-    // As the camera goes to the next idle unit, and the board slides from under the finger.
-    battleCamera().CameraMove(cell({8, 4}).position(), 0.3f);
-    m_game.wait(0.1f);
+    if (test.glides) {
+      // As the camera goes to the next idle unit, and the board slides from under the finger.
+      battleCamera().CameraMove(cell({8, 4}).position(), 0.3f);
+      m_game.wait(0.1f);
+    } else {
+      // As a drag to the map's clamped edge and back leaves the board shifted under the pointer.
+      camera().node().setPosition(engine::Vec2(cell({5, 4}).position()));
+      m_game.wait(0.1f);
+    }
     ASSERT_NE(BoardLogic::tileAt(battleCamera().camera().screenToWorld(from)), &cell({3, 4}));
     m_game.moveTo(from + engine::Vec2{test.slide, 0});
     m_game.release();
