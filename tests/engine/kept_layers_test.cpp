@@ -97,7 +97,7 @@ TEST(KeptLayersTest, PaintsFilteredBlitsFromKeptPicturesAsTheyWouldBeDrawn) {
   KeptLayers layers;
   Bitmap window(kWindow);
   std::vector<Blit> before;
-  constexpr int kRounds = 3;
+  constexpr int kRounds = 4;
   for (std::size_t step = 0; step < kRounds * poses.size(); ++step) {
     const Pose& pose = poses[step % poses.size()];
     const Affine place = Affine::of(pose.at, pose.stretch, pose.degrees);
@@ -115,7 +115,7 @@ TEST(KeptLayersTest, PaintsFilteredBlitsFromKeptPicturesAsTheyWouldBeDrawn) {
     ASSERT_EQ(window.pixels, whole.pixels) << "step " << step;
     before = blits;
   }
-  // Each turned pose is filtered once, from the second on, when the layers are first painted from.
+  // Each turned pose is kept once it comes again, after the layers are first painted from.
   constexpr int kTurnedPoses = 3;
   EXPECT_EQ(layers.resamplings(), kTurnedPoses);
   EXPECT_GT(layers.resampledReuses(), kTurnedPoses);

@@ -14,9 +14,9 @@ constexpr float kMargin = 8;
 constexpr std::int64_t kKeptFrames = 8;
 /// A part larger than this share of the window changes too much for keeping to pay.
 constexpr float kLargestShare = 1.0f / 3;
-/// Filtered blits that have not been painted in this many painted frames are dropped. A standby
+/// Turned blits that have not been painted in this many painted frames are dropped. A standby
 /// loop comes back to a pose after a few seconds.
-constexpr std::int64_t kKeptResampledFrames = 240;
+constexpr std::int64_t kKeptResampledFrames = 120;
 
 bool touches(const Blit& blit, const Rect& area) {
   return !blit.area.intersection(area).empty();
@@ -143,27 +143,37 @@ std::size_t KeptLayers::ResampledHash::operator()(const ResampledKey& key) const
 const Blit& KeptLayers::plainIfKept(const Blit& blit, glm::ivec2 size) {
   if (!isTurnedBitmap(blit)) return blit;
   const ResampledKey key{blit.bitmap.get(), blit.place, blit.area, blit.color, blit.additive};
-  auto kept = m_resampled.find(key);
+  auto [kept, isNew] = m_resampled.try_emplace(key);
+  Resampled& entry = kept->second;
   // An address that a freed bitmap had may have been given to another.
-  if (kept != m_resampled.end() && kept->second.source.expired()) {
-    m_resampledPixels -= kept->second.plain.bitmap->pixels.size();
-    m_resampled.erase(kept);
-    kept = m_resampled.end();
+  if (!isNew && entry.source.expired()) {
+    forget(entry);
+    entry = {};
+    isNew = true;
   }
-  if (kept == m_resampled.end()) {
-    // All together hold at most a window's worth of pixels.
-    const glm::vec2 extent = blit.area.size();
-    const auto pixels = static_cast<std::size_t>(extent.x * extent.y);
-    if (m_resampledPixels + pixels > static_cast<std::size_t>(size.x * size.y)) return blit;
-    kept =
-        m_resampled.emplace(key, Resampled{.source = blit.bitmap, .plain = resampled(blit)}).first;
-    m_resampledPixels += pixels;
-    ++m_resamplings;
-  } else {
+  entry.lastUsed = m_frame;
+  if (isNew) {
+    // Only a pose that comes back is kept, and not one that a sway passes through once.
+    entry.source = blit.bitmap;
+    return blit;
+  }
+  if (entry.plain.bitmap) {
     ++m_resampledReuses;
+    return entry.plain;
   }
-  kept->second.lastUsed = m_frame;
-  return kept->second.plain;
+  const glm::vec2 extent = blit.area.size();
+  const auto pixels = static_cast<std::size_t>(extent.x * extent.y);
+  // All together hold at most a window's worth of pixels; a pose that comes when there is no room
+  // is filtered each time.
+  if (m_resampledPixels + pixels > static_cast<std::size_t>(size.x * size.y)) return blit;
+  entry.plain = resampled(blit);
+  m_resampledPixels += pixels;
+  ++m_resamplings;
+  return entry.plain;
+}
+
+void KeptLayers::forget(const Resampled& entry) {
+  if (entry.plain.bitmap) m_resampledPixels -= entry.plain.bitmap->pixels.size();
 }
 
 void KeptLayers::makeLayer(std::span<const Blit> blits, const Rect& part, std::size_t first,
@@ -195,7 +205,7 @@ void KeptLayers::trimLayers(glm::ivec2 size) {
   if (m_frame % kKeptResampledFrames == 0) {
     std::erase_if(m_resampled, [this](const auto& entry) {
       const bool old = entry.second.lastUsed < m_frame - kKeptResampledFrames;
-      if (old) m_resampledPixels -= entry.second.plain.bitmap->pixels.size();
+      if (old) forget(entry.second);
       return old;
     });
   }

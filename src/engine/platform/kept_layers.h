@@ -58,9 +58,9 @@ class KeptLayers {
   struct ResampledHash {
     std::size_t operator()(const ResampledKey& key) const;
   };
-  /// A filtered blit, as the plain picture that `resampled` makes of it.
+  /// A turned blit, and once it has come again, the plain picture that `resampled` makes of it.
   struct Resampled {
-    /// Tells whether the key's bitmap is still the one that the picture was made from.
+    /// Tells whether the key's bitmap is still the one that the blit was seen with.
     std::weak_ptr<const Bitmap> source;
     Blit plain;
     std::int64_t lastUsed = 0;
@@ -73,6 +73,8 @@ class KeptLayers {
   void trimLayers(glm::ivec2 size);
   /// The blit, or a plain copy of it where one is kept or there is room to keep one.
   const Blit& plainIfKept(const Blit& blit, glm::ivec2 size);
+  /// Gives back the room that its picture took.
+  void forget(const Resampled& entry);
 
   std::vector<Blit> m_last;
   std::vector<Rect> m_lastParts;
