@@ -165,7 +165,8 @@ const Blit& KeptLayers::plainIfKept(const Blit& blit, glm::ivec2 size) {
   const auto pixels = static_cast<std::size_t>(extent.x * extent.y);
   // All together hold at most a window's worth of pixels; a pose that comes when there is no room
   // is filtered each time.
-  if (m_resampledPixels + pixels > static_cast<std::size_t>(size.x * size.y)) return blit;
+  const auto room = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  if (m_resampledPixels + pixels > room) return blit;
   entry.plain = resampled(blit);
   m_resampledPixels += pixels;
   ++m_resamplings;
