@@ -3,6 +3,7 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/platform/renderer.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/collider.h"
 #include "engine/widgets/image.h"
@@ -277,6 +278,38 @@ TEST_F(DrawingTest, AMissingPictureIsEmptyAndInATemplateAMistake) {
   EXPECT_FALSE(Sprite::load(""));
   sprite("", R"(sprite="nowhere")");
   EXPECT_THAT(m_log.takeErrors(), testing::ElementsAre(testing::HasSubstr("nowhere")));
+}
+
+/// The ground keeps what it drew and gives it again, but only into the view that it was drawn in.
+TEST(PainterTest, RepeatsAKeptDrawingOnlyInTheSameView) {
+  const Painter::View view{.toPixels = Affine::of({10, 90}, {2, -2}), .clip = {{0, 0}, {200, 100}}};
+  DrawList first;
+  KeptDrawing kept;
+  Painter painter(first, view);
+  EXPECT_FALSE(painter.repeat(kept));
+  painter.rectangle({{0, 0}, {4, 4}});
+  const std::size_t mark = painter.mark();
+  painter.rectangle({{5, 0}, {9, 4}});
+  painter.rectangle({{0, 5}, {4, 9}});
+  painter.keep(kept, mark);
+
+  DrawList again;
+  Painter same(again, view);
+  EXPECT_TRUE(same.repeat(kept));
+  EXPECT_EQ(again.items, std::vector(first.items.begin() + 1, first.items.end()));
+
+  Painter::View panned = view;
+  panned.toPixels.origin.x += 1;
+  Painter::View faded = view;
+  faded.color.a = 0.5f;
+  Painter::View cut = view;
+  cut.clip.max.x = 100;
+  for (const Painter::View& other : {panned, faded, cut}) {
+    DrawList list;
+    Painter elsewhere(list, other);
+    EXPECT_FALSE(elsewhere.repeat(kept));
+    EXPECT_TRUE(list.items.empty());
+  }
 }
 
 }  // namespace

@@ -75,5 +75,51 @@ TEST(KeptLayersTest, MakesLayersAgainWhenWhatLiesUnderChanges) {
   EXPECT_EQ(layers.makings(), 2);
 }
 
+/// A limb of a standby loop that comes back to the same poses: turned, stretched, off whole pixels,
+/// faded or adding its light, over a picture that stands still and under the veil.
+TEST(KeptLayersTest, PaintsFilteredBlitsFromKeptPicturesAsTheyWouldBeDrawn) {
+  const auto picture = speckled();
+  const auto limb = std::make_shared<Bitmap>(glm::ivec2{14, 9}, 0xc0a06020);
+  struct Pose {
+    float degrees;
+    Vec2 stretch;
+    Vec2 at;
+    Pixel color;
+    bool additive;
+  };
+  const std::vector<Pose> poses{
+      {2.5f, {1, 1}, {31.3f, 20.6f}, 0xffffffff, false},
+      {-4, {1, 1}, {32.7f, 21.2f}, 0xffffffff, false},
+      {0, {1.0004f, 1.0004f}, {30.2f, 20.1f}, 0xffffffff, false},
+      {0, {1.3f, 0.8f}, {33, 19}, 0x80ffffff, false},
+      {6, {1, 1}, {29.5f, 22.5f}, 0xffffffff, true},
+  };
+  KeptLayers layers;
+  Bitmap window(kWindow);
+  std::vector<Blit> before;
+  constexpr int kRounds = 4;
+  for (std::size_t step = 0; step < kRounds * poses.size(); ++step) {
+    const Pose& pose = poses[step % poses.size()];
+    const Affine place = Affine::of(pose.at, pose.stretch, pose.degrees);
+    std::vector<Blit> blits = frame(0, false, picture);
+    blits.insert(blits.begin() + 3, {.bitmap = limb,
+                                     .place = place,
+                                     .area = grown(place.bounds(limb->bounds())),
+                                     .color = pose.color,
+                                     .additive = pose.additive});
+    const std::vector<Rect> parts =
+        before.empty() ? std::vector<Rect>{window.bounds()} : changedParts(before, blits);
+    layers.paint(blits, parts, window.size, window.pixels.data(), kWindow.x * 4);
+    Bitmap whole(kWindow);
+    composite(blits, whole.bounds(), whole);
+    ASSERT_EQ(window.pixels, whole.pixels) << "step " << step;
+    before = blits;
+  }
+  // Each turned pose is kept once it comes again, after the layers are first painted from.
+  constexpr int kTurnedPoses = 3;
+  EXPECT_EQ(layers.resamplings(), kTurnedPoses);
+  EXPECT_GT(layers.resampledReuses(), kTurnedPoses);
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "battleui/landscape/linework.h"
 #include "battleui/landscape/routes.h"
 #include "battleui/landscape/scenery.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 
 namespace cvn {
@@ -115,6 +116,8 @@ struct LandscapePainter::Painting {
   Scenery scenery;
   Surround surround;
   std::vector<Patch> fades;
+  /// The ground does not change, so while the camera rests it is drawn as before.
+  mutable engine::KeptDrawing drawn;
 };
 
 void LandscapePainter::draw(engine::Painter& painter) const {
@@ -122,6 +125,8 @@ void LandscapePainter::draw(engine::Painter& painter) const {
   if (!landscape || landscape->rows.empty() || landscape->rows.front().empty()) return;
   if (!m_painting) m_painting = std::make_shared<Painting>(*landscape);
   const Painting& painting = *m_painting;
+  if (painter.repeat(painting.drawn)) return;
+  const std::size_t mark = painter.mark();
 
   const Easel easel(painter, landscape->pitch);
   easel.stretch(painting.wash);
@@ -136,6 +141,7 @@ void LandscapePainter::draw(engine::Painter& painter) const {
   for (const Patch& fade : painting.fades) easel.stretch(fade);
   const Rect all = widened(easel.view().united(painting.country), kFadeWidth);
   for (const Rect& side : frameBetween(all, painting.country)) easel.fill(side, Surround::kColor);
+  painter.keep(painting.drawn, mark);
 }
 
 }  // namespace cvn

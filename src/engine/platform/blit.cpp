@@ -31,10 +31,11 @@ pixman_fixed_t fixed(float value) {
       std::lround(std::clamp(value, -kFarthest, kFarthest) * pixman_fixed_1));
 }
 
-/// Lays `source`, from its point `from` on, over `area`.
+/// Lays `source`, from its point `from` on, over `area`. The target's top left pixel is the
+/// window's pixel `origin`.
 void lay(const Blit& blit, pixman_image_t* source, pixman_image_t* mask, glm::ivec2 from,
-         const Rect& area, pixman_image_t* target) {
-  const glm::ivec2 to(area.min);
+         const Rect& area, pixman_image_t* target, glm::ivec2 origin = {}) {
+  const glm::ivec2 to = glm::ivec2(area.min) - origin;
   const glm::ivec2 size(area.size());
   pixman_image_composite32(blit.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source, mask, target,
                            from.x, from.y, 0, 0, to.x, to.y, size.x, size.y);
@@ -44,12 +45,13 @@ bool isPlainCopy(const Affine& place) {
   return place == Affine{.origin = glm::round(place.origin)};
 }
 
-void drawBitmap(const Bitmap& bitmap, const Blit& blit, const Rect& area, pixman_image_t* target) {
+void drawBitmap(const Bitmap& bitmap, const Blit& blit, const Rect& area, pixman_image_t* target,
+                glm::ivec2 origin = {}) {
   const bool upright = isUpright(blit.place);
   const PixmanImage source = imageOf(bitmap, bitmap.opaque && upright);
   const PixmanImage fade = blit.color >> 24 == 0xff ? nullptr : solid(blit.color);
   if (isPlainCopy(blit.place)) {
-    lay(blit, source.get(), fade.get(), area.min - blit.place.origin, area, target);
+    lay(blit, source.get(), fade.get(), area.min - blit.place.origin, area, target, origin);
     return;
   }
 
@@ -61,7 +63,7 @@ void drawBitmap(const Bitmap& bitmap, const Blit& blit, const Rect& area, pixman
   pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
   // Upright edges stay hard, so that neighbouring tiles meet without a seam.
   pixman_image_set_repeat(source.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-  lay(blit, source.get(), fade.get(), area.min - blit.area.min, area, target);
+  lay(blit, source.get(), fade.get(), area.min - blit.area.min, area, target, origin);
 }
 
 void drawTriangles(const Blit& blit, const Rect& area, pixman_image_t* target) {
@@ -131,6 +133,29 @@ bool leavesAllAsItWas(const Blit& blit) {
     }
   }
   return true;
+}
+
+bool isTurnedBitmap(const Blit& blit) {
+  return blit.bitmap && blit.triangles.empty() && !isUpright(blit.place);
+}
+
+Blit resampled(const Blit& blit) {
+  const glm::ivec2 size(blit.area.size());
+  auto pixels = std::make_shared<Bitmap>(size);
+  if (blit.bitmap && !blit.area.empty()) {
+    // The same filter over the same pixels of the window, onto a clear picture: over a clear pixel
+    // the blend leaves exactly what the filter gives.
+    const PixmanImage image(pixman_image_create_bits(PIXMAN_a8r8g8b8, size.x, size.y,
+                                                     pixels->pixels.data(),
+                                                     size.x * static_cast<int>(sizeof(Pixel))));
+    Blit over = blit;
+    over.additive = false;
+    drawBitmap(*blit.bitmap, over, blit.area, image.get(), glm::ivec2(blit.area.min));
+  }
+  return {.bitmap = std::move(pixels),
+          .place = {.origin = blit.area.min},
+          .area = blit.area,
+          .additive = blit.additive};
 }
 
 void composite(std::span<const Blit> blits, const Rect& limit, Bitmap& target) {

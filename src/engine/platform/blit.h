@@ -38,6 +38,12 @@ void composite(std::span<const Blit> blits, const Rect& limit, glm::ivec2 size, 
 /// Blends the part `from` of `source` over the part `to` of `target`; both are in whole pixels.
 void stretch(const Bitmap& source, const Rect& from, Bitmap& target, const Rect& to);
 
+/// Whether the blit turns its bitmap, which costs twenty times as much as a plain copy.
+bool isTurnedBitmap(const Blit& blit);
+/// The blit of a bitmap as a picture of its whole area, filtered and faded, that gives the same
+/// pixels when it is copied on in its place.
+Blit resampled(const Blit& blit);
+
 /// Whether the blit would leave every pixel of its area as it was: a picture whose transparent part
 /// alone lies in it, as where a turned square pokes a corner into the window. A large area is taken
 /// to show something without looking.

@@ -14,6 +14,9 @@ constexpr float kMargin = 8;
 constexpr std::int64_t kKeptFrames = 8;
 /// A part larger than this share of the window changes too much for keeping to pay.
 constexpr float kLargestShare = 1.0f / 3;
+/// Turned blits that have not been painted in this many painted frames are dropped. A standby
+/// loop comes back to a pose after a few seconds.
+constexpr std::int64_t kKeptResampledFrames = 120;
 
 bool touches(const Blit& blit, const Rect& area) {
   return !blit.area.intersection(area).empty();
@@ -93,6 +96,8 @@ void KeptLayers::clear() {
   m_last.clear();
   m_lastParts.clear();
   m_layers.clear();
+  m_resampled.clear();
+  m_resampledPixels = 0;
 }
 
 bool KeptLayers::paintFromLayer(std::span<const Blit> blits, const Rect& part, std::size_t first,
@@ -113,7 +118,11 @@ bool KeptLayers::paintFromLayer(std::span<const Blit> blits, const Rect& part, s
                    static_cast<std::ptrdiff_t>(part.min.x);
     std::memcpy(target, source, static_cast<std::size_t>(extent.x) * sizeof(Pixel));
   }
-  composite(blits.subspan(layer->from, layer->to - layer->from), part, size, pixels, pitch);
+  m_middle.clear();
+  for (const Blit& blit : blits.subspan(layer->from, layer->to - layer->from)) {
+    m_middle.push_back(touches(blit, part) ? plainIfKept(blit, size) : blit);
+  }
+  composite(m_middle, part, size, pixels, pitch);
   if (layer->above) {
     const Blit over{.bitmap = layer->above, .place = {.origin = layer->area.min}, .area = part};
     composite(std::span(&over, 1), part, size, pixels, pitch);
@@ -121,6 +130,51 @@ bool KeptLayers::paintFromLayer(std::span<const Blit> blits, const Rect& part, s
   layer->lastUsed = m_frame;
   ++m_reuses;
   return true;
+}
+
+std::size_t KeptLayers::ResampledHash::operator()(const ResampledKey& key) const {
+  std::size_t hash = std::hash<const void*>()(key.source);
+  for (const float value : {key.place.origin.x, key.place.origin.y, key.place.x.x, key.place.x.y}) {
+    hash = hash * 31 + std::hash<float>()(value);
+  }
+  return hash;
+}
+
+const Blit& KeptLayers::plainIfKept(const Blit& blit, glm::ivec2 size) {
+  if (!isTurnedBitmap(blit)) return blit;
+  const ResampledKey key{blit.bitmap.get(), blit.place, blit.area, blit.color, blit.additive};
+  auto [kept, isNew] = m_resampled.try_emplace(key);
+  Resampled& entry = kept->second;
+  // An address that a freed bitmap had may have been given to another.
+  if (!isNew && entry.source.expired()) {
+    forget(entry);
+    entry = {};
+    isNew = true;
+  }
+  entry.lastUsed = m_frame;
+  if (isNew) {
+    // Only a pose that comes back is kept, and not one that a sway passes through once.
+    entry.source = blit.bitmap;
+    return blit;
+  }
+  if (entry.plain.bitmap) {
+    ++m_resampledReuses;
+    return entry.plain;
+  }
+  const glm::vec2 extent = blit.area.size();
+  const auto pixels = static_cast<std::size_t>(extent.x * extent.y);
+  // All together hold at most a window's worth of pixels; a pose that comes when there is no room
+  // is filtered each time.
+  const auto room = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+  if (m_resampledPixels + pixels > room) return blit;
+  entry.plain = resampled(blit);
+  m_resampledPixels += pixels;
+  ++m_resamplings;
+  return entry.plain;
+}
+
+void KeptLayers::forget(const Resampled& entry) {
+  if (entry.plain.bitmap) m_resampledPixels -= entry.plain.bitmap->pixels.size();
 }
 
 void KeptLayers::makeLayer(std::span<const Blit> blits, const Rect& part, std::size_t first,
@@ -148,6 +202,14 @@ void KeptLayers::makeLayer(std::span<const Blit> blits, const Rect& part, std::s
 }
 
 void KeptLayers::trimLayers(glm::ivec2 size) {
+  // Now and then, as it takes a while to look through them all.
+  if (m_frame % kKeptResampledFrames == 0) {
+    std::erase_if(m_resampled, [this](const auto& entry) {
+      const bool old = entry.second.lastUsed < m_frame - kKeptResampledFrames;
+      if (old) forget(entry.second);
+      return old;
+    });
+  }
   std::erase_if(m_layers,
                 [this](const Layer& layer) { return layer.lastUsed < m_frame - kKeptFrames; });
   // All together hold at most a window's worth of pixels; the least recently used go first.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/blit.h"
@@ -11,7 +12,9 @@ namespace engine {
 
 /// Paints the changed parts of frames into a window's pixels. Where a part changed in the frame
 /// before as well, what lies under its changes and what lies over them are kept as two pictures,
-/// so that each further change paints only the blits that change and copies the rest.
+/// so that each further change paints only the blits that change and copies the rest. The filtered
+/// blits between them, such as the turned limbs of a standby loop that returns to the same poses,
+/// are kept as plain pictures too.
 class KeptLayers {
  public:
   /// As `composite` for each part, but quicker where the same part keeps changing.
@@ -23,6 +26,9 @@ class KeptLayers {
   /// How often a part was painted from kept layers, and how often they were made.
   int reuses() const { return m_reuses; }
   int makings() const { return m_makings; }
+  /// How often a filtered blit was copied from a kept picture, and how often one was made.
+  int resampledReuses() const { return m_resampledReuses; }
+  int resamplings() const { return m_resamplings; }
 
  private:
   struct Layer {
@@ -39,18 +45,48 @@ class KeptLayers {
     std::int64_t lastUsed = 0;
   };
 
+  /// What decides the pixels of a filtered blit.
+  struct ResampledKey {
+    const Bitmap* source = nullptr;
+    Affine place;
+    Rect area;
+    Pixel color = 0;
+    bool additive = false;
+
+    bool operator==(const ResampledKey&) const = default;
+  };
+  struct ResampledHash {
+    std::size_t operator()(const ResampledKey& key) const;
+  };
+  /// A turned blit, and once it has come again, the plain picture that `resampled` makes of it.
+  struct Resampled {
+    /// Tells whether the key's bitmap is still the one that the blit was seen with.
+    std::weak_ptr<const Bitmap> source;
+    Blit plain;
+    std::int64_t lastUsed = 0;
+  };
+
   bool paintFromLayer(std::span<const Blit> blits, const Rect& part, std::size_t first,
                       std::size_t last, glm::ivec2 size, Pixel* pixels, int pitch);
   void makeLayer(std::span<const Blit> blits, const Rect& part, std::size_t first, std::size_t last,
                  glm::ivec2 size);
   void trimLayers(glm::ivec2 size);
+  /// The blit, or a plain copy of it where one is kept or there is room to keep one.
+  const Blit& plainIfKept(const Blit& blit, glm::ivec2 size);
+  /// Gives back the room that its picture took.
+  void forget(const Resampled& entry);
 
   std::vector<Blit> m_last;
   std::vector<Rect> m_lastParts;
   std::vector<Layer> m_layers;
+  std::unordered_map<ResampledKey, Resampled, ResampledHash> m_resampled;
+  std::size_t m_resampledPixels = 0;
+  std::vector<Blit> m_middle;
   std::int64_t m_frame = 0;
   int m_reuses = 0;
   int m_makings = 0;
+  int m_resampledReuses = 0;
+  int m_resamplings = 0;
 };
 
 }  // namespace engine

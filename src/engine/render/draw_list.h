@@ -68,6 +68,12 @@ struct DrawList {
   bool operator==(const DrawList&) const = default;
 };
 
+/// What a graphic drew in one view, for `Painter::repeat`.
+struct KeptDrawing {
+  std::optional<Painter::View> view;
+  std::vector<DrawItem> items;
+};
+
 /// Replaces the contents of `list` by what the screen shows of the scene now.
 void collectFrame(DrawList& list);
 

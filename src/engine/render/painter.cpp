@@ -105,6 +105,21 @@ bool Painter::sees(const Rect& rect) const {
   return !m_view.toPixels.bounds(rect).intersection(m_view.clip).empty();
 }
 
+bool Painter::repeat(const KeptDrawing& kept) {
+  if (kept.view != m_view) return false;
+  m_list.items.insert(m_list.items.end(), kept.items.begin(), kept.items.end());
+  return true;
+}
+
+std::size_t Painter::mark() const {
+  return m_list.items.size();
+}
+
+void Painter::keep(KeptDrawing& kept, std::size_t mark) const {
+  kept.view = m_view;
+  kept.items.assign(m_list.items.begin() + static_cast<std::ptrdiff_t>(mark), m_list.items.end());
+}
+
 DrawItem* Painter::add(Vec2 size, const Affine& place, const Brush& brush, float margin) {
   const Affine toPixels = m_view.toPixels * place;
   if (toPixels.bounds({Vec2(-margin), size + margin}).intersection(m_view.clip).empty()) {

@@ -10,6 +10,7 @@ class Sprite;
 class TextLayout;
 struct DrawItem;
 struct DrawList;
+struct KeptDrawing;
 
 /// How something is laid on, beside the colour of the graphic, which always multiplies it.
 struct Brush {
@@ -36,6 +37,8 @@ class Painter {
     Color color = kWhite;
     /// Marks what is drawn as a step of an ambient animation.
     bool ambient = false;
+
+    bool operator==(const View&) const = default;
   };
 
   Painter(DrawList& list, const View& view) : m_list(list), m_view(view) {}
@@ -71,6 +74,14 @@ class Painter {
   /// A rectangle around all that can be seen.
   Rect visibleRect() const;
   bool sees(const Rect& rect) const;
+
+  /// For a graphic whose drawing depends on nothing but the view and what never changes: draws
+  /// again what `kept` holds, if that was drawn in the same view.
+  bool repeat(const KeptDrawing& kept);
+  /// Where what is drawn next begins, for `keep`.
+  std::size_t mark() const;
+  /// Keeps all that was drawn since `mark`, to be repeated.
+  void keep(KeptDrawing& kept, std::size_t mark) const;
 
  private:
   DrawItem* add(Vec2 size, const Affine& place, const Brush& brush, float margin = 0);
