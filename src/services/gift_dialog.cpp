@@ -22,7 +22,6 @@ using enum pay_type;
 
 namespace {
 
-constexpr float kOpenSeconds = 0.6f;
 constexpr float kCloseSeconds = 0.3f;
 constexpr float kCloseRise = 800;
 constexpr auto kNewPlayerOfferLasts = std::chrono::days(6) + 23h + 59min;
@@ -128,8 +127,14 @@ void ui_giftDialog::onLateUpdate() {
   Global.m_buySuccess = false;
 }
 
+// The dialog can open under a finger that taps twice on the button before it, so its prices take no
+// tap until it stands open.
+bool ui_giftDialog::isOpening() const {
+  return !isClosing() && tween::isTweening(*m_ImgBg);
+}
+
 void ui_giftDialog::keyBuy() {
-  if (isClosing()) return;
+  if (isClosing() || isOpening()) return;
   playClick();
   switch (m_shopdata.m_payType) {
     case pay_type_dollor:
@@ -148,7 +153,7 @@ void ui_giftDialog::keyBuy() {
 }
 
 void ui_giftDialog::keyBuyByDollor() {
-  if (isClosing()) return;
+  if (isClosing() || isOpening()) return;
   playClick();
   if (m_shopdata.m_payType == pay_type_dollorAndxunzhang) {
     startStorePurchase(m_shopdata, m_shopdata.Price2, 0);

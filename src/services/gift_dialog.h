@@ -20,6 +20,9 @@ class ui_giftDialog : public BaseUI {
   using buySuccess = Action;
   using ExitTweener = std::function<engine::Tween(ui_giftDialog&)>;
 
+  /// How long the window takes to open.
+  static constexpr float kOpenSeconds = 0.6f;
+
   static void describe(engine::Schema& schema);
 
   /// An item that is unknown or bought already is not shown.
@@ -55,6 +58,7 @@ class ui_giftDialog : public BaseUI {
   void showShopItem();
   void showPrices();
   void showFormerPrice();
+  bool isOpening() const;
   void closeAfterPurchase();
   void flyIntoButton(bool& offerWasShown);
   void finish();

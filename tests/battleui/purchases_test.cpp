@@ -1,6 +1,7 @@
 #include "ai/product_ai.h"
 #include "board/prices.h"
 #include "engine/widgets/text.h"
+#include "services/gift_dialog.h"
 #include "tests/battleui/screen_fixture.h"
 
 namespace {
@@ -112,6 +113,7 @@ TEST_F(PurchasesTest, ATypeFromTheShopIsOfferedThereAndUnlocksAtOnce) {
   PlayerData.xuanzhang = 9000;
   openProduction();
   m_game.tap("tab_armour");
+  m_game.wait(ui_giftDialog::kOpenSeconds);
   m_game.tap("ShopGift/btn2");
   m_game.waitUntilGone("ShopGift");
   tools::awaitOrders(m_game);

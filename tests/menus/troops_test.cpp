@@ -3,6 +3,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "menus/headquarters.h"
+#include "services/gift_dialog.h"
 #include "tests/menus/menu_fixture.h"
 #include "ui/small_widgets.h"
 #include "ui/tips_view.h"
@@ -314,6 +315,7 @@ TEST_F(TroopsTest, ALockedTypeNeedsItsShopItemAndThenItsPrice) {
   EXPECT_FALSE(mammoth.child("btnbuy").isActive());
 
   m_game.tap(mammoth.child("btnLock"));
+  m_game.wait(ui_giftDialog::kOpenSeconds);
   m_game.tap("ShopGift/btn2");
   m_game.tap("ui_npcPanel/Panel");
   m_game.waitUntilGone("ShopGift");

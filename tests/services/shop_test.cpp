@@ -131,10 +131,26 @@ TEST_F(Shop, ThePriceIsEnoughAndOneLessIsNot) {
   EXPECT_FALSE(Global.mBuySth);
 }
 
+TEST_F(Shop, AnOfferTakesNoTapUntilItStandsOpen) {
+  // The offer can come up under a finger that taps twice on the notice before it.
+  PlayerData.xuanzhang = 1000;
+  ui_giftDialog::open(kHeavyTank);
+  m_game.step();
+  m_game.tap("ShopGift/btn2");
+  EXPECT_FALSE(Global.hasBought(kHeavyTank));
+  EXPECT_EQ(medals(), 1000);
+
+  m_game.wait(ui_giftDialog::kOpenSeconds);
+  m_game.tap("ShopGift/btn2");
+  dismissAdvisor();
+  EXPECT_TRUE(Global.hasBought(kHeavyTank));
+}
+
 TEST_F(Shop, AnIconOpensTheOfferAndAfterThePurchaseTellsOfIt) {
   PlayerData.xuanzhang = 1000;
   openShop(ShopView::kUnitsPage);
   tapInCell(shop_item::kAxisTopTroop, "icon");
+  m_game.wait(ui_giftDialog::kOpenSeconds);
   m_game.tap("ShopGift/btn2");
   dismissAdvisor();
   m_game.waitUntilGone("ShopGift");
@@ -195,6 +211,7 @@ TEST_F(Shop, OnAndroidTheOfferWaitsForTheHost) {
   restartOn(engine::Platform::Android);
   int successes = 0;
   ui_giftDialog::open(kLynxTroop).m_buySuccessCallback = [&] { ++successes; };
+  m_game.wait(ui_giftDialog::kOpenSeconds);
   m_game.tap("ShopGift/btn1");
   EXPECT_THAT(host.calls, Contains("pay(10|lynx_troop|Battle Group Lynx|4.99|0)"));
   EXPECT_FALSE(Global.hasBought(kLynxTroop));
@@ -209,6 +226,7 @@ TEST_F(Shop, OnAndroidTheOfferWaitsForTheHost) {
 TEST_F(Shop, ToppingUpMedalsNeverCountsAsBuyingTheOffer) {
   PlayerData.xuanzhang = 0;
   ui_giftDialog::open(kHeavyTank).m_buySuccessCallback = [] { ADD_FAILURE(); };
+  m_game.wait(ui_giftDialog::kOpenSeconds);
   m_game.tap("ShopGift/btn2");
   m_game.tap("ui_MsgDialog/btn_ok");
   m_game.tap("ui_shop_cell1/Button");
@@ -229,6 +247,7 @@ TEST_F(Shop, AnOfferDeliversItsContentsOnceHoweverOftenItIsTapped) {
   int exits = 0;
   ui_giftDialog& offer = ui_giftDialog::open(kPayPacket);
   offer.mCallBack = [&] { ++exits; };
+  m_game.wait(ui_giftDialog::kOpenSeconds);
   m_game.tap("ShopGift/btn2");
   offer.keyBuy();
   offer.keyExit();
