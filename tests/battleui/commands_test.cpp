@@ -55,6 +55,36 @@ TEST_F(CommandsTest, EachPieceGetsItsOwnCommands) {
                   -commandButton("PRODUCT").localPosition().x);
 }
 
+TEST_F(CommandsTest, AnOwnUnitIsSelectedStraightAfterAnEnemyOrAForeignTown) {
+  begin(R"(
+    player
+      light_tank_1 4,4
+      infantry_1 3,6
+    enemy
+      hold 6,6
+      infantry_1 6,4 ai=garrison)",
+        {{{6, 6}, 'T'}});
+  // The computer's turn leaves its pieces with the ranges and flags of what they did.
+  nextRound();
+  ASSERT_FALSE(piece({6, 4}).isPlayerCamp());
+  // One that has done its turn, so that a tap on the town cannot be a move of its own.
+  touch({3, 6});
+  command("STANDBY");
+  for (const At foreign : {At{6, 4}, At{6, 6}}) {
+    for (const bool ownFirst : {false, true}) {
+      SCOPED_TRACE(testing::Message() << foreign.index() << (ownFirst ? " after an own unit" : ""));
+      board().clearSelected();
+      if (ownFirst) touch({3, 6});
+      touch(foreign);
+      ASSERT_EQ(board().mCurSelectedTile, &cell(foreign));
+      EXPECT_EQ(commands(), std::vector<std::string>{"INFO"});
+      touch({4, 4});
+      EXPECT_EQ(board().mCurSelectedTile, &cell({4, 4}));
+      EXPECT_THAT(commands(), testing::Contains("STANDBY"));
+    }
+  }
+}
+
 TEST_F(CommandsTest, StandingByUsesAUnitUpAndTheNextOneCanBeCalled) {
   begin("player\n  light_tank_1 3,4 7,4");
   EXPECT_EQ(m_game.label("unitsLeft"), "Units to act: 2");
