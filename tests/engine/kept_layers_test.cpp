@@ -93,6 +93,9 @@ TEST(KeptLayersTest, PaintsFilteredBlitsFromKeptPicturesAsTheyWouldBeDrawn) {
       {0, {1.0004f, 1.0004f}, {30.2f, 20.1f}, 0xffffffff, false},
       {0, {1.3f, 0.8f}, {33, 19}, 0x80ffffff, false},
       {6, {1, 1}, {29.5f, 22.5f}, 0xffffffff, true},
+      // The first pose again, faded and then adding its light: other pixels from the same place.
+      {2.5f, {1, 1}, {31.3f, 20.6f}, 0x80ffffff, false},
+      {2.5f, {1, 1}, {31.3f, 20.6f}, 0xffffffff, true},
   };
   KeptLayers layers;
   Bitmap window(kWindow);
@@ -116,7 +119,7 @@ TEST(KeptLayersTest, PaintsFilteredBlitsFromKeptPicturesAsTheyWouldBeDrawn) {
     before = blits;
   }
   // Each turned pose is kept once it comes again, after the layers are first painted from.
-  constexpr int kTurnedPoses = 3;
+  constexpr int kTurnedPoses = 5;
   EXPECT_EQ(layers.resamplings(), kTurnedPoses);
   EXPECT_GT(layers.resampledReuses(), kTurnedPoses);
 }

@@ -95,7 +95,7 @@ Bends joined(Bends first, const Bends& second) {
 }  // namespace
 
 struct LandscapePainter::Painting {
-  explicit Painting(const Landscape& landscape) {
+  explicit Painting(const Landscape& landscape) : pitch(landscape.pitch) {
     const auto look = std::make_shared<const TheatreLook>(TheatreLook::load(landscape.theatre));
     const TerrainGrid grid(landscape.rows);
     const Coast coast(grid);
@@ -110,6 +110,7 @@ struct LandscapePainter::Painting {
     fades = fadesAround(country);
   }
 
+  Vec2 pitch;
   Rect country;
   Patch wash;
   std::vector<Patch> linework;
@@ -128,7 +129,7 @@ void LandscapePainter::draw(engine::Painter& painter) const {
   if (painter.repeat(painting.drawn)) return;
   const std::size_t mark = painter.mark();
 
-  const Easel easel(painter, landscape->pitch);
+  const Easel easel(painter, painting.pitch);
   easel.stretch(painting.wash);
   easel.figures(painting.scenery.lying);
   easel.tiles(painting.linework);

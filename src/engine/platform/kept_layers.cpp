@@ -151,9 +151,11 @@ const Blit& KeptLayers::plainIfKept(const Blit& blit, glm::ivec2 size) {
     entry = {};
     isNew = true;
   }
+  // Only a pose that comes back in a later frame is kept, and not one that a sway passes through
+  // once, though it may cross several changed parts of its frame.
+  const bool cameBack = !isNew && entry.lastUsed < m_frame;
   entry.lastUsed = m_frame;
   if (isNew) {
-    // Only a pose that comes back is kept, and not one that a sway passes through once.
     entry.source = blit.bitmap;
     return blit;
   }
@@ -161,6 +163,7 @@ const Blit& KeptLayers::plainIfKept(const Blit& blit, glm::ivec2 size) {
     ++m_resampledReuses;
     return entry.plain;
   }
+  if (!cameBack) return blit;
   const glm::vec2 extent = blit.area.size();
   const auto pixels = static_cast<std::size_t>(extent.x * extent.y);
   // All together hold at most a window's worth of pixels; a pose that comes when there is no room
