@@ -64,7 +64,7 @@ TEST_F(CommandsTest, AnOwnUnitIsSelectedStraightAfterAnEnemyOrAForeignTown) {
       hold 6,6
       infantry_1 6,4 ai=garrison)",
         {{{6, 6}, 'T'}});
-  // The computer's turn leaves its pieces with the ranges and flags of what they did.
+  // As in play, after the computer has had its turn.
   nextRound();
   ASSERT_FALSE(piece({6, 4}).isPlayerCamp());
   // One that has done its turn, so that a tap on the town cannot be a move of its own.

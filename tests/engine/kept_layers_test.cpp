@@ -1,5 +1,6 @@
 #include "engine/platform/kept_layers.h"
 
+#include <cmath>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -122,6 +123,38 @@ TEST(KeptLayersTest, PaintsFilteredBlitsFromKeptPicturesAsTheyWouldBeDrawn) {
   constexpr int kTurnedPoses = 5;
   EXPECT_EQ(layers.resamplings(), kTurnedPoses);
   EXPECT_GT(layers.resampledReuses(), kTurnedPoses);
+}
+
+/// A sway passes through poses that never come back, each crossing two changed parts of its frame.
+TEST(KeptLayersTest, KeepsNoPoseThatASwayPassesThroughOnce) {
+  const auto picture = speckled();
+  const auto limb = std::make_shared<Bitmap>(glm::ivec2{14, 9}, 0xc0a06020);
+  KeptLayers layers;
+  Bitmap window(kWindow);
+  std::vector<Blit> before;
+  for (int step = 0; step < 12; ++step) {
+    const Affine place = Affine::of({31.3f, 20.6f}, {1, 1}, 1.5f + static_cast<float>(step));
+    std::vector<Blit> blits = frame(0, false, picture);
+    blits.insert(blits.begin() + 3,
+                 {.bitmap = limb, .place = place, .area = grown(place.bounds(limb->bounds()))});
+    std::vector<Rect> parts;
+    if (before.empty()) {
+      parts.push_back(window.bounds());
+    } else {
+      for (const Rect& part : changedParts(before, blits)) {
+        const float middle = std::floor((part.min.x + part.max.x) / 2);
+        parts.push_back({part.min, {middle, part.max.y}});
+        parts.push_back({{middle, part.min.y}, part.max});
+      }
+    }
+    layers.paint(blits, parts, window.size, window.pixels.data(), kWindow.x * 4);
+    Bitmap whole(kWindow);
+    composite(blits, whole.bounds(), whole);
+    ASSERT_EQ(window.pixels, whole.pixels) << "step " << step;
+    before = blits;
+  }
+  EXPECT_GT(layers.reuses(), 0);
+  EXPECT_EQ(layers.resamplings(), 0);
 }
 
 }  // namespace
