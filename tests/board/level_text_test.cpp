@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "ai/product_ai.h"
@@ -8,6 +11,7 @@
 namespace cvn {
 namespace {
 
+using support::At;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -96,6 +100,24 @@ TEST_F(LevelTextTest, RolesAndProductionHaveSensibleDefaults) {
   EXPECT_THAT(town.m_productIdx2, Not(Contains(type("paratroopers_1").mIdx)));
   EXPECT_THAT(productionAt({9, 4}).m_productIdx2, Contains(type("paratroopers_1").mIdx));
   EXPECT_EQ(productionAt({2, 2}).m_productIdx2.front(), type("cavalry").mIdx);
+}
+
+TEST_F(LevelTextTest, TakingEveryTownTargetsTheTownsCitiesAndFactoriesThatThePlayerLacks) {
+  skirmish(R"(
+    friend
+      hold 6,4
+    enemy
+      hold 8,6
+    task capture_all limit=9)",
+           {{{4, 2}, 'C'}, {{6, 4}, 'F'}, {{8, 6}, 'V'}, {{2, 6}, 'F'}});
+  std::vector<const PiecesLogic*> targets;
+  for (const PieceRef& target : board().m_GameTask.at(0).m_objList) targets.push_back(target);
+  EXPECT_THAT(targets,
+              testing::UnorderedElementsAre(&piece({4, 2}), &piece({2, 6}), &piece({11, 8})));
+  for (const At at : {At{0, 0}, {4, 2}, {6, 4}, {8, 6}, {2, 6}, {11, 8}}) {
+    const bool isTarget = std::ranges::count(targets, &piece(at)) > 0;
+    EXPECT_EQ(piece(at).node().find("guanghuan") != nullptr, isTarget) << at.index();
+  }
 }
 
 TEST_F(LevelTextTest, AMistakeInAMissionNamesItsLine) {

@@ -34,9 +34,12 @@ void readTask(const BoardLogic::GameTaskData& task, Situation& situation) {
   }
   situation.isHunt |= task.m_taskType == GameMianTask_clearEnemy;
   if (task.m_taskType == GameMianTask_occupyAllCity || task.m_taskType == GameMianTask_clearEnemy) {
-    std::ranges::copy_if(
-        situation.foreignBuildings, std::back_inserter(situation.objectives),
-        [](const PiecesLogic* building) { return building->is(pieces_type::pieces_type_town); });
+    // The towns to take may be listed as the task's targets already.
+    std::ranges::copy_if(situation.foreignBuildings, std::back_inserter(situation.objectives),
+                         [&](const PiecesLogic* building) {
+                           return building->is(pieces_type::pieces_type_town) &&
+                                  !situation.isObjective(building);
+                         });
   }
   if (task.m_TurnNum <= 0) return;
   situation.isDefence |= protects;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -50,6 +51,21 @@ PieceId readTarget(MissionDraft& draft, const LineReader& at, Kind kind, const s
   return id;
 }
 
+/// The towns, cities and factories that the player must still take: the stops of the target tour.
+/// The sides' holdings are read before the tasks, so the starting owners are known here.
+std::vector<PieceId> townsToTake(const MissionDraft& draft) {
+  const Mission& mission = draft.mission;
+  std::vector<PieceId> towns;
+  for (PieceId id = 0; id < mission.pieces.size(); ++id) {
+    const PlannedPiece& piece = mission.pieces[id];
+    if (piece.type->mType == cvn::pieces_type::pieces_type_town &&
+        mission.campOf(piece.side) != mission.camp) {
+      towns.push_back(id);
+    }
+  }
+  return towns;
+}
+
 }  // namespace
 
 void readTasks(MissionDraft& draft, std::span<const Line> lines) {
@@ -66,6 +82,7 @@ void readTasks(MissionDraft& draft, std::span<const Line> lines) {
         task.targets.push_back(readTarget(draft, at, task.kind, text));
       }
     }
+    if (task.kind == GameMianTask_occupyAllCity) task.targets = townsToTake(draft);
     at.finish();
     // Tasks are judged in order and only up to the first unmet one.
     if (isStandingOrder(task) && !std::ranges::all_of(tasks, isStandingOrder)) {
