@@ -95,7 +95,7 @@ void lookAtTheScreen(benchmark::State& state, tools::Harness& game) {
     for (int frame = 0; frame < engine::kFramesPerSecond;) {
       const int steps =
           renderer.isCalm() ? engine::framesToAmbientFrame(engine::scene().frame()) : 1;
-      for (int i = 0; i < steps; ++i) game.step();
+      game.catchUp(steps);
       frame += steps;
       ++wakes;
       if (renderer.update().empty()) continue;

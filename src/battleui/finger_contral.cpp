@@ -20,11 +20,13 @@ void FingerContral::onStart() {
 }
 
 void FingerContral::onUpdate() {
+  const auto touches = input().touches();
+  // Without a finger or a glide nothing moves, and finding what the mouse rests on costs a walk.
+  if (touches.empty() && !m_smooth) return;
   if (Global.m_clearInput || Global.mBoardLogic->m_teachstep != teach_step::teach_step_none ||
       battleScreen().IsTouchedUI()) {
     return;
   }
-  const auto touches = input().touches();
   if (touches.empty()) glide();
   if (touches.size() == 1) drag(touches[0]);
   if (touches.size() == 2) pinch(touches[0], touches[1]);

@@ -46,8 +46,8 @@ Engine::~Engine() {
   m_scene.clear();
 }
 
-void Engine::step() {
-  m_input->beginFrame();
+void Engine::step(bool followsAtOnce) {
+  m_input->beginFrame(followsAtOnce);
   m_scene.beginFrame();
   m_widgets->deliverEvents();
   m_scene.update();

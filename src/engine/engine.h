@@ -40,8 +40,9 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  /// Runs one sixtieth of a second of the game.
-  void step();
+  /// Runs one sixtieth of a second of the game. `followsAtOnce` for the frames after the first
+  /// of those that a wake runs together, between which nothing is drawn and no input comes.
+  void step(bool followsAtOnce = false);
 
   /// Runs the pause hooks and writes the settings; the last thing before the program ends.
   void suspend();

@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/collider.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "tests/support/engine_fixture.h"
 
@@ -65,6 +66,22 @@ TEST_F(DrawingTest, TheWorldIsSortedByOverlayLayerOrderAndDepthUnderTheCanvases)
     EXPECT_EQ(pixelAt(), 0xff000000 | grey * 0x010101);
     node->setActive(false);
   }
+}
+
+TEST_F(DrawingTest, ACanvasAddedOrRemovedTakesItsNodeOutOfTheWorldOrBack) {
+  Node& ground = sprite(R"(at="2,0")", R"(sprite="white")");
+  Node& cover = make(R"(<node><SpriteRenderer sprite="white" color="#ff0000"/></node>)");
+  cover.setParent(&ground);
+  EXPECT_EQ(pixelAt(200), kRed);
+
+  // A canvas shows its node over the middle of the screen.
+  Canvas& canvas = cover.add<Canvas>();
+  EXPECT_EQ(pixelAt(200), kWhitePixel);
+  EXPECT_EQ(pixelAt(), kRed);
+  canvas.destroyComponent();
+  cover.setLocalPosition(Vec2());
+  EXPECT_EQ(pixelAt(200), kRed);
+  EXPECT_NE(pixelAt(), kRed);
 }
 
 TEST_F(DrawingTest, OnlyWhatChangesInSightIsDrawnAgain) {

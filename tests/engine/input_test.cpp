@@ -63,6 +63,29 @@ TEST_F(InputTest, TheLeftButtonIsFingerZeroAndStaysOverAWidgetWhileItLifts) {
   EXPECT_EQ(m_input.touchCount(), 0);
 }
 
+TEST(InputWidgetTest, AWidgetUnderTheRestingMouseIsSeenInTheNextWake) {
+  bool shown = false;
+  int walks = 0;
+  Input input([&](Vec2 point) { return ++walks, shown && point.x < 100; });
+  input.feed(MouseEvent{Move, {50, 10}});
+  input.beginFrame();
+  EXPECT_FALSE(input.isMouseOverWidget());
+
+  shown = true;
+  input.beginFrame();
+  EXPECT_TRUE(input.isMouseOverWidget());
+  // The frames that a wake runs together look once between them.
+  input.beginFrame(true);
+  input.beginFrame(true);
+  EXPECT_TRUE(input.isMouseOverWidget());
+  EXPECT_EQ(walks, 2);
+
+  // A move is looked at, though it comes in such a frame.
+  input.feed(MouseEvent{Move, {150, 10}});
+  input.beginFrame(true);
+  EXPECT_FALSE(input.isMouseOverWidget());
+}
+
 TEST_F(InputTest, AFingerKeepsItsNumberAndLosingTheFocusCancelsIt) {
   m_input.feed(FingerEvent{Press, {200, 0}, 71});
   m_input.feed(FingerEvent{Press, {300, 0}, 5});

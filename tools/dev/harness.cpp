@@ -110,6 +110,13 @@ void Harness::step(int frames) {
   }
 }
 
+void Harness::catchUp(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    clock.seconds += 1.0 / engine::kFramesPerSecond;
+    m_engine->step(i > 0);
+  }
+}
+
 void Harness::wait(float seconds) {
   step(engine::framesIn(seconds));
 }

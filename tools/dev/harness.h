@@ -72,6 +72,8 @@ class Harness {
   // Time
 
   void step(int frames = 1);
+  /// Runs frames as the window does after a rest: together, with no input and no drawing between.
+  void catchUp(int frames);
   void wait(float seconds);
   /// `what` completes "waited in vain for ...".
   void waitUntil(const std::function<bool()>& condition, std::string_view what,

@@ -22,7 +22,9 @@ bool Input::isMouseOverWidget() const {
   const auto button = std::ranges::find(m_sources, Source());
   if (button != m_sources.end())
     return m_touches[std::size_t(button - m_sources.begin())].isOverWidget;
-  return m_mousePosition && m_isWidgetAt(*m_mousePosition);
+  if (!m_mousePosition) return false;
+  if (!m_mouseOverWidget) m_mouseOverWidget = m_isWidgetAt(*m_mousePosition);
+  return *m_mouseOverWidget;
 }
 
 bool Input::isFingerOverWidget(int finger) const {
@@ -37,14 +39,16 @@ bool Input::wentDown(Key key) const {
   });
 }
 
-void Input::beginFrame() {
+void Input::beginFrame(bool followsAtOnce) {
   ageTouches();
   m_typing.clear();
   m_widgetWheel.reset();
   m_mouseWentDown = m_mouseWentUp = false;
 
   const auto takeAny = [this](const auto& event) { return take(event); };
+  const std::size_t waiting = m_queue.size();
   while (!m_queue.empty() && std::visit(takeAny, m_queue.front())) m_queue.pop_front();
+  if (!followsAtOnce || m_queue.size() != waiting) m_mouseOverWidget.reset();
   advancePinch();
 
   for (Touch& touch : m_touches) {

@@ -104,8 +104,10 @@ class Input {
   /// Where text is being typed, if anywhere: the platform opens the input method beside it.
   std::optional<Rect> textArea;
 
-  /// Takes this frame's events from the queue.
-  void beginFrame();
+  /// Takes this frame's events from the queue. A frame that follows the last at once, as a rest's
+  /// frames are caught up after it, with nothing drawn and no new event, keeps what the last found
+  /// under the mouse.
+  void beginFrame(bool followsAtOnce = false);
 
  private:
   /// A finger's id, or none for the mouse and its wheel.
@@ -141,6 +143,8 @@ class Input {
   std::vector<std::variant<KeyEvent, TextEvent>> m_typing;
   std::optional<WheelEvent> m_widgetWheel;
   std::optional<Vec2> m_mousePosition;
+  /// Whether the resting mouse is over a widget: a walk of every canvas, so asked once a wake.
+  mutable std::optional<bool> m_mouseOverWidget;
   bool m_mouseWentDown = false;
   bool m_mouseWentUp = false;
   bool m_mouseHeld = false;

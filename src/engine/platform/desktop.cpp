@@ -75,7 +75,7 @@ void Desktop::run(Engine& engine) {
       sleepWhileHidden(engine);
       continue;
     }
-    for (int i = 0; i < steps && !engine.quitRequested(); ++i) engine.step();
+    for (int i = 0; i < steps && !engine.quitRequested(); ++i) engine.step(i > 0);
     renderer.update();
     m_window.show(renderer.blits(), renderer.changedParts());
     // The icon is a detailed drawing, and the first frame need not wait for it.

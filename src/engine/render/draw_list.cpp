@@ -17,14 +17,16 @@ class WorldCollector {
   WorldCollector(const Camera& camera, const Rect& window) : m_camera(camera), m_window(window) {}
 
   void visit(const Node& node, const Affine& parentToPixels, float parentDepth, bool overlay) {
-    if (!node.isActive() || isCanvas(node)) return;
+    if (!node.isActive() || node.holds(kCanvasKind)) return;
     const Affine toPixels = parentToPixels * node.toParent();
     const float depth = parentDepth + node.localPosition().z;
     overlay = overlay || node.layer() == m_camera.overlayLayer;
 
-    for (const auto& component : node.components()) {
-      if (const auto* graphic = componentCast<const Graphic>(component.get())) {
-        draw(*graphic, toPixels, depth, overlay);
+    if (node.holds(kGraphicKind)) {
+      for (const auto& component : node.components()) {
+        if (const auto* graphic = componentCast<const Graphic>(component.get())) {
+          draw(*graphic, toPixels, depth, overlay);
+        }
       }
     }
     for (const auto& child : node.childList()) visit(*child, toPixels, depth, overlay);
@@ -51,8 +53,6 @@ class WorldCollector {
     std::ptrdiff_t begin;
     std::ptrdiff_t end;
   };
-
-  static bool isCanvas(const Node& node) { return node.get<Canvas>() != nullptr; }
 
   void draw(const Graphic& graphic, const Affine& toPixels, float depth, bool overlay) {
     if (!graphic.isRunning() || !graphic.visible || graphic.color.a <= 0) return;

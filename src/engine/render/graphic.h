@@ -18,6 +18,8 @@ class Graphic : public Component {
  public:
   static void describe(Schema& schema);
 
+  std::uint8_t kinds() const final { return kGraphicKind; }
+
   /// Multiplies whatever is drawn.
   Color color = kWhite;
   /// The renderer's own switch, apart from the alpha and from the node being active.

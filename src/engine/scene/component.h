@@ -19,6 +19,16 @@ class Schema;
 /// The bytes of a member pointer, by which its pending calls are found.
 using MethodKey = std::array<std::uintptr_t, 2>;
 
+/// Kinds of component that the drawing looks for on every node in every frame. Each node keeps
+/// which of them it holds, so that the look costs nothing where there is none.
+enum ComponentKind : std::uint8_t {
+  kGraphicKind = 1,
+  /// Draws its node and all below it by itself, apart from the world.
+  kCanvasKind = 2,
+  kButtonKind = 4,
+  kMaskKind = 8,
+};
+
 /// A behaviour attached to a node.
 ///
 /// A frame delivers posted messages and widget events, then runs start hooks, `onUpdate`, delayed
@@ -37,6 +47,8 @@ class Component : public Object {
   void setEnabled(bool enabled);
   /// Enabled, on a node that is active in the tree.
   bool isRunning() const { return m_running; }
+  /// Which of the kinds that every drawing looks for on every node this is.
+  virtual std::uint8_t kinds() const { return 0; }
 
   /// Removes this component, and not its node, as `Node::destroy` does.
   void destroyComponent();

@@ -89,6 +89,8 @@ class Node final : public Object {
   }
   Component& attach(std::unique_ptr<Component> component);
   std::span<const std::unique_ptr<Component>> components() const { return m_components; }
+  /// Whether one of that kind is among them.
+  bool holds(ComponentKind kind) const { return (m_kinds & kind) != 0; }
 
   /// The first component of that type, or null.
   template <class T>
@@ -205,6 +207,7 @@ class Node final : public Object {
   Node* m_parent = nullptr;
   std::vector<std::unique_ptr<Node>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
+  std::uint8_t m_kinds = 0;
 
   Vec3 m_offset;
   Vec2 m_scale{1, 1};

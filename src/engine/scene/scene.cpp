@@ -171,6 +171,9 @@ void Scene::condemn(Component& component) {
   component.setDoomed(true);
   m_doomedComponents.push_back(std::move(*place));
   siblings.erase(place);
+  Node& node = component.node();
+  node.m_kinds = 0;
+  for (const auto& sibling : siblings) node.m_kinds |= sibling->kinds();
 }
 
 // Every hook runs before any handle empties, so the hooks can still reach each other's objects.

@@ -18,6 +18,8 @@ class Button : public Component, public PressHandler {
  public:
   static void describe(Schema& schema);
 
+  std::uint8_t kinds() const final { return kButtonKind; }
+
   /// When off it looks disabled and swallows touches. A disabled component instead looks as ever
   /// and leaves them to a button further up.
   bool interactable = true;

@@ -20,20 +20,22 @@ std::vector<int> placeInTree(const Node& node) {
 /// `pose` comes with the node's own transform, and with the clip and tint of its parent.
 void walk(const Node& node, GraphicPose pose, const GraphicVisitor& visit) {
   if (pose.toWorld.determinant() == 0) return;
-  if (const auto* button = node.get<Button>(); button && button->isRunning()) {
-    button->applyLook(pose);
-  }
-  if (const auto* mask = node.get<Mask>(); mask && mask->isRunning()) {
+  const Button* button = node.holds(kButtonKind) ? node.get<Button>() : nullptr;
+  if (button && button->isRunning()) button->applyLook(pose);
+  const Mask* mask = node.holds(kMaskKind) ? node.get<Mask>() : nullptr;
+  if (mask && mask->isRunning()) {
     pose.clip = pose.clip.intersection(pose.toWorld.bounds(node.rect()));
     if (pose.clip.empty()) return;
   }
 
-  for (const auto& component : node.components()) {
-    auto* graphic = componentCast<Graphic>(component.get());
-    if (graphic && graphic->isRunning() && graphic->visible) visit(*graphic, pose);
+  if (node.holds(kGraphicKind)) {
+    for (const auto& component : node.components()) {
+      auto* graphic = componentCast<Graphic>(component.get());
+      if (graphic && graphic->isRunning() && graphic->visible) visit(*graphic, pose);
+    }
   }
   for (const auto& child : node.childList()) {
-    if (!child->isActive() || child->get<Canvas>()) continue;
+    if (!child->isActive() || child->holds(kCanvasKind)) continue;
     walk(*child, {pose.toWorld * child->toParent(), pose.clip, pose.tint}, visit);
   }
 }

@@ -19,6 +19,8 @@ class Canvas : public Component {
   /// Done at the end of every frame.
   void fitToScreen();
 
+  std::uint8_t kinds() const final { return kCanvasKind; }
+
  protected:
   void onCreate() override;
 
@@ -27,7 +29,10 @@ class Canvas : public Component {
 };
 
 /// Cuts the drawing and the touches of its node and all below off at the node's rectangle.
-class Mask : public Component {};
+class Mask : public Component {
+ public:
+  std::uint8_t kinds() const final { return kMaskKind; }
+};
 
 /// The running canvases, from the bottom to the top.
 std::vector<Canvas*> canvasesInOrder();
