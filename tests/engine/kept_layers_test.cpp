@@ -33,47 +33,63 @@ std::vector<Blit> frame(int step, bool glows, const std::shared_ptr<const Bitmap
   return blits;
 }
 
+/// A window painted frame after frame through kept layers, each time over the parts that changed.
+struct KeptWindow {
+  KeptLayers layers;
+  Bitmap pixels{kWindow};
+  std::vector<Blit> before;
+
+  /// Paints the frame, each changed part as its two halves when `halved`, and tells whether the
+  /// window then holds what compositing the whole frame gives.
+  testing::AssertionResult paint(const std::vector<Blit>& blits, bool halved = false) {
+    std::vector<Rect> parts;
+    if (before.empty()) {
+      parts.push_back(pixels.bounds());
+    } else {
+      for (const Rect& part : changedParts(before, blits)) {
+        if (!halved) {
+          parts.push_back(part);
+          continue;
+        }
+        const float middle = std::floor((part.min.x + part.max.x) / 2);
+        parts.push_back({part.min, {middle, part.max.y}});
+        parts.push_back({{middle, part.min.y}, part.max});
+      }
+    }
+    layers.paint(blits, parts, pixels.size, pixels.pixels.data(), kWindow.x * 4);
+    before = blits;
+    Bitmap whole(kWindow);
+    composite(blits, whole.bounds(), whole);
+    if (pixels.pixels == whole.pixels) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the window differs from the whole frame";
+  }
+};
+
 TEST(KeptLayersTest, PaintsWhatCompositingTheWholeFrameWould) {
   const auto picture = speckled();
   for (const bool glows : {false, true}) {
-    KeptLayers layers;
-    Bitmap window(kWindow);
-    std::vector<Blit> before;
+    KeptWindow window;
     for (int step = 0; step < 12; ++step) {
       const std::vector<Blit> blits = frame(step % 5, glows, picture);
-      const std::vector<Rect> parts =
-          before.empty() ? std::vector<Rect>{window.bounds()} : changedParts(before, blits);
-      layers.paint(blits, parts, window.size, window.pixels.data(), kWindow.x * 4);
-      Bitmap whole(kWindow);
-      composite(blits, whole.bounds(), whole);
-      ASSERT_EQ(window.pixels, whole.pixels) << "step " << step << (glows ? " with the glow" : "");
-      before = blits;
+      ASSERT_TRUE(window.paint(blits)) << "step " << step << (glows ? " with the glow" : "");
     }
     // A glow over the changes cannot be kept apart from what lies under it.
-    EXPECT_EQ(layers.reuses() > 0, !glows);
-    EXPECT_EQ(layers.makings() > 0, !glows);
+    EXPECT_EQ(window.layers.reuses() > 0, !glows);
+    EXPECT_EQ(window.layers.makings() > 0, !glows);
   }
 }
 
 TEST(KeptLayersTest, MakesLayersAgainWhenWhatLiesUnderChanges) {
   const auto picture = speckled();
   const auto other = std::make_shared<Bitmap>(glm::ivec2{50, 40}, 0xff102030);
-  KeptLayers layers;
-  Bitmap window(kWindow);
-  std::vector<Blit> before;
+  KeptWindow window;
   for (int step = 0; step < 8; ++step) {
     std::vector<Blit> blits = frame(step, false, picture);
     // Halfway, the picture under the square is another, though the square moves on as before.
     if (step >= 4) blits[1].bitmap = other;
-    const std::vector<Rect> parts =
-        before.empty() ? std::vector<Rect>{window.bounds()} : changedParts(before, blits);
-    layers.paint(blits, parts, window.size, window.pixels.data(), kWindow.x * 4);
-    Bitmap whole(kWindow);
-    composite(blits, whole.bounds(), whole);
-    ASSERT_EQ(window.pixels, whole.pixels) << "step " << step;
-    before = blits;
+    ASSERT_TRUE(window.paint(blits)) << "step " << step;
   }
-  EXPECT_EQ(layers.makings(), 2);
+  EXPECT_EQ(window.layers.makings(), 2);
 }
 
 /// A limb of a standby loop that comes back to the same poses: turned, stretched, off whole pixels,
@@ -98,9 +114,7 @@ TEST(KeptLayersTest, PaintsFilteredBlitsFromKeptPicturesAsTheyWouldBeDrawn) {
       {2.5f, {1, 1}, {31.3f, 20.6f}, 0x80ffffff, false},
       {2.5f, {1, 1}, {31.3f, 20.6f}, 0xffffffff, true},
   };
-  KeptLayers layers;
-  Bitmap window(kWindow);
-  std::vector<Blit> before;
+  KeptWindow window;
   constexpr int kRounds = 4;
   for (std::size_t step = 0; step < kRounds * poses.size(); ++step) {
     const Pose& pose = poses[step % poses.size()];
@@ -111,50 +125,28 @@ TEST(KeptLayersTest, PaintsFilteredBlitsFromKeptPicturesAsTheyWouldBeDrawn) {
                                      .area = grown(place.bounds(limb->bounds())),
                                      .color = pose.color,
                                      .additive = pose.additive});
-    const std::vector<Rect> parts =
-        before.empty() ? std::vector<Rect>{window.bounds()} : changedParts(before, blits);
-    layers.paint(blits, parts, window.size, window.pixels.data(), kWindow.x * 4);
-    Bitmap whole(kWindow);
-    composite(blits, whole.bounds(), whole);
-    ASSERT_EQ(window.pixels, whole.pixels) << "step " << step;
-    before = blits;
+    ASSERT_TRUE(window.paint(blits)) << "step " << step;
   }
   // Each turned pose is kept once it comes again, after the layers are first painted from.
   constexpr int kTurnedPoses = 5;
-  EXPECT_EQ(layers.resamplings(), kTurnedPoses);
-  EXPECT_GT(layers.resampledReuses(), kTurnedPoses);
+  EXPECT_EQ(window.layers.resamplings(), kTurnedPoses);
+  EXPECT_GT(window.layers.resampledReuses(), kTurnedPoses);
 }
 
 /// A sway passes through poses that never come back, each crossing two changed parts of its frame.
 TEST(KeptLayersTest, KeepsNoPoseThatASwayPassesThroughOnce) {
   const auto picture = speckled();
   const auto limb = std::make_shared<Bitmap>(glm::ivec2{14, 9}, 0xc0a06020);
-  KeptLayers layers;
-  Bitmap window(kWindow);
-  std::vector<Blit> before;
+  KeptWindow window;
   for (int step = 0; step < 12; ++step) {
     const Affine place = Affine::of({31.3f, 20.6f}, {1, 1}, 1.5f + static_cast<float>(step));
     std::vector<Blit> blits = frame(0, false, picture);
     blits.insert(blits.begin() + 3,
                  {.bitmap = limb, .place = place, .area = grown(place.bounds(limb->bounds()))});
-    std::vector<Rect> parts;
-    if (before.empty()) {
-      parts.push_back(window.bounds());
-    } else {
-      for (const Rect& part : changedParts(before, blits)) {
-        const float middle = std::floor((part.min.x + part.max.x) / 2);
-        parts.push_back({part.min, {middle, part.max.y}});
-        parts.push_back({{middle, part.min.y}, part.max});
-      }
-    }
-    layers.paint(blits, parts, window.size, window.pixels.data(), kWindow.x * 4);
-    Bitmap whole(kWindow);
-    composite(blits, whole.bounds(), whole);
-    ASSERT_EQ(window.pixels, whole.pixels) << "step " << step;
-    before = blits;
+    ASSERT_TRUE(window.paint(blits, true)) << "step " << step;
   }
-  EXPECT_GT(layers.reuses(), 0);
-  EXPECT_EQ(layers.resamplings(), 0);
+  EXPECT_GT(window.layers.reuses(), 0);
+  EXPECT_EQ(window.layers.resamplings(), 0);
 }
 
 }  // namespace
