@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/motion/routine.h"
@@ -215,6 +217,67 @@ TEST_F(DrawingTest, TheCacheStaysBounded) {
     m_renderer.update();
   }
   EXPECT_LE(m_renderer.cache().bytes(), 24u << 20);
+}
+
+/// Whether the two draw the same pixels the same way, whichever bitmaps hold them.
+bool sameBlits(std::span<const Blit> left, std::span<const Blit> right) {
+  return std::ranges::equal(left, right, [](const Blit& one, const Blit& other) {
+    const auto pixelsOf = [](const Blit& blit) {
+      return blit.bitmap ? std::pair(blit.bitmap->size, blit.bitmap->pixels)
+                         : std::pair<glm::ivec2, std::vector<Pixel>>{};
+    };
+    return one.place == other.place && one.triangles == other.triangles && one.area == other.area &&
+           one.color == other.color && one.additive == other.additive &&
+           pixelsOf(one) == pixelsOf(other);
+  });
+}
+
+TEST_F(DrawingTest, WhatIsShownAgainUnchangedEndsAsAFreshRendererDrawsIt) {
+  Node& quarters = sprite("", R"(sprite="quarters")");
+  Node& white = sprite(R"(at="2,0")", R"(sprite="white")");
+  auto& disc = sprite(R"(at="-2,0")", R"(sprite="disc")").require<SpriteRenderer>();
+  Node* added = nullptr;
+  const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+      {"first frame", [] {}},
+      {"moved", [&] { quarters.setLocalX(1); }},
+      {"moved back", [&] { quarters.setLocalX(0); }},
+      {"shown larger, a stand-in first", [&] { white.setLocalScale(Vec2(1.5f, 1.5f)); }},
+      {"shown at its first size again", [&] { white.setLocalScale(Vec2(1, 1)); }},
+      {"tinted", [&] { disc.color.g = 0; }},
+      {"greyed", [&] { disc.greyed = true; }},
+      {"added", [&] { added = &sprite(R"(at="0,1")", R"(sprite="disc")"); }},
+      {"removed", [&] { added->destroy(); }},
+      {"blurred", [&] { m_camera.blur.enabled = true; }},
+      {"moved under the blur", [&] { quarters.setLocalX(-1); }},
+      {"no longer blurred", [&] { m_camera.blur.enabled = false; }},
+      {"in a larger window", [&] { m_devices.screen.size = glm::ivec2(1280, 720); }},
+  };
+  for (const auto& [change, apply] : changes) {
+    apply();
+    // A stand-in is refined in the frame after it was first needed.
+    for (int frame = 0; frame < 3; ++frame) m_renderer.update();
+    EXPECT_FALSE(m_renderer.cache().usedStandIns()) << change;
+    Renderer fresh(m_devices.fonts);
+    fresh.update(RasterCache::Effort::Exact);
+    EXPECT_TRUE(sameBlits(m_renderer.blits(), fresh.blits())) << change;
+  }
+}
+
+TEST_F(DrawingTest, APictureShownUnchangedIsKeptWhileTheCacheMakesRoom) {
+  Node& quarters = sprite(R"(at="3,0")", R"(sprite="quarters")");
+  auto& big = sprite("", "").require<SpriteRenderer>();
+  m_renderer.update();
+  const int made = m_renderer.cache().rasterCount();
+  std::vector<Sprite> kept;
+  for (int i = 0; i < 12; ++i) {
+    big.sprite = kept.emplace_back(
+        Sprite::fromPixels("big", 1024, 1024, std::vector<std::uint8_t>(4 << 20, 0xff)));
+    m_renderer.update();
+  }
+  // The quarters, still shown, need not be made again when they move.
+  quarters.setLocalX(4);
+  m_renderer.update();
+  EXPECT_EQ(m_renderer.cache().rasterCount(), made + 12);
 }
 
 TEST_F(DrawingTest, MirroredTurnedAndCroppedPicturesShowTheRightCorner) {

@@ -73,8 +73,18 @@ RasterCache::Found RasterCache::find(const DrawItem& item, Vec2 scale) {
   Entry& entry = entryFor(item);
   const Vec2 wanted = glm::abs(scale);
   const Vec2 fitting = fittingScale(item, wanted);
-  const Vec2 chosen = chooseScale(entry, quantised(wanted), affordableScale(item, fitting));
-  return {versionOf(entry, item, chosen, look), chosen == fitting};
+  const Vec2 affordable = affordableScale(item, fitting);
+  const Vec2 chosen = chooseScale(entry, quantised(wanted), affordable);
+  const std::size_t version = versionOf(entry, item, chosen, look);
+  Found found{entry.versions[version].raster, chosen == fitting};
+  if (chosen == affordable) found.mark = {&entry, version, m_drops};
+  return found;
+}
+
+bool RasterCache::keep(const Mark& mark) {
+  if (!mark || mark.drops != m_drops) return false;
+  mark.entry->versions[mark.version].lastUsed = m_frame;
+  return true;
 }
 
 void RasterCache::prepare(const DrawItem& item, Vec2 scale) {
@@ -130,11 +140,13 @@ bool RasterCache::hasSettled(Entry& entry, Vec2 wanted) const {
   return std::ranges::find(entry.askedBefore, wanted) != entry.askedBefore.end();
 }
 
-Raster RasterCache::versionOf(Entry& entry, const DrawItem& item, Vec2 scale, const Look& look) {
-  for (Version& version : entry.versions) {
+std::size_t RasterCache::versionOf(Entry& entry, const DrawItem& item, Vec2 scale,
+                                   const Look& look) {
+  for (std::size_t index = 0; index < entry.versions.size(); ++index) {
+    Version& version = entry.versions[index];
     if (version.scale == scale && version.look == look) {
       version.lastUsed = m_frame;
-      return version.raster;
+      return index;
     }
   }
 
@@ -145,7 +157,7 @@ Raster RasterCache::versionOf(Entry& entry, const DrawItem& item, Vec2 scale, co
     m_timeSpent += std::chrono::steady_clock::now() - start;
     ++m_rasterCount;
   } else {
-    const Raster plain = versionOf(entry, item, scale, {});
+    const Raster plain = entry.versions[versionOf(entry, item, scale, {})].raster;
     Bitmap bitmap = *plain.bitmap;
     if (look.greyed) drainColors(bitmap);
     if (look.tint != Look{}.tint) tint(bitmap, look.tint);
@@ -153,7 +165,7 @@ Raster RasterCache::versionOf(Entry& entry, const DrawItem& item, Vec2 scale, co
   }
   m_bytes += bytesOf(raster);
   entry.versions.push_back({scale, look, raster, m_frame});
-  return raster;
+  return entry.versions.size() - 1;
 }
 
 void RasterCache::dropIf(const auto& isUnwanted) {
@@ -161,7 +173,10 @@ void RasterCache::dropIf(const auto& isUnwanted) {
     const bool gone = entry.content.expired();
     std::erase_if(entry.versions, [&](const Version& version) {
       const bool drops = gone || isUnwanted(version);
-      if (drops) m_bytes -= bytesOf(version.raster);
+      if (drops) {
+        m_bytes -= bytesOf(version.raster);
+        ++m_drops;
+      }
       return drops;
     });
   }

@@ -14,13 +14,27 @@ namespace engine {
 /// While an item's size is changing, pixels of a similar size stand in and are stretched. Its own
 /// are made once it has stood still for a frame, and only so many in one frame.
 class RasterCache {
+  struct Entry;
+
  public:
   enum class Effort { Timely, Exact };
+
+  /// Where a version lies that was found for just what was asked, not as a stand-in. It stays
+  /// valid until something is dropped.
+  struct Mark {
+    Entry* entry = nullptr;
+    std::size_t version = 0;
+    std::uint64_t drops = 0;
+
+    explicit operator bool() const { return entry != nullptr; }
+  };
 
   struct Found {
     Raster raster;
     /// Made for this very scale, and so to be drawn pixel for pixel.
     bool fits = false;
+    /// Empty where a stand-in was given, which a later frame may refine.
+    Mark mark;
   };
 
   explicit RasterCache(SystemFonts& fonts) : m_fonts(fonts) {}
@@ -29,6 +43,9 @@ class RasterCache {
   /// The item's pixels, tinted and greyed, and mirrored along the axes on which `scale` is
   /// negative.
   Found find(const DrawItem& item, Vec2 scale);
+  /// Counts a version that is shown again as used in this frame, as finding it would. False where
+  /// it may have been dropped: then it must be found again.
+  bool keep(const Mark& mark);
   /// Makes the pixels of an item that is not yet in view, if this frame has time to spare.
   void prepare(const DrawItem& item, Vec2 scale);
   /// Drops what has gone unused for longest, down to `byteLimit` if this frame leaves room.
@@ -51,7 +68,19 @@ class RasterCache {
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
-    std::size_t operator()(const Key& key) const { return std::hash<const void*>()(key.content); }
+    /// The regions of one atlas share its content, so they are told apart by region and size.
+    std::size_t operator()(const Key& key) const {
+      std::size_t hash = std::hash<const void*>()(key.content);
+      const auto mix = [&hash](auto value) {
+        hash = (hash ^ std::hash<decltype(value)>()(value)) * 0x100000001b3u;
+      };
+      for (const float value : {key.region.min.x, key.region.min.y, key.region.max.x,
+                                key.region.max.y, key.size.x, key.size.y}) {
+        mix(value);
+      }
+      mix(key.textColor);
+      return hash;
+    }
   };
 
   /// What is done to finished pixels.
@@ -83,7 +112,8 @@ class RasterCache {
   Entry& entryFor(const DrawItem& item);
   Vec2 chooseScale(Entry& entry, Vec2 wanted, Vec2 fitting);
   bool hasSettled(Entry& entry, Vec2 wanted) const;
-  Raster versionOf(Entry& entry, const DrawItem& item, Vec2 scale, const Look& look);
+  /// The index of the version in the entry, made if there is none.
+  std::size_t versionOf(Entry& entry, const DrawItem& item, Vec2 scale, const Look& look);
   void dropIf(const auto& isUnwanted);
 
   SystemFonts& m_fonts;
@@ -93,6 +123,8 @@ class RasterCache {
   Effort m_effort = Effort::Timely;
   std::chrono::steady_clock::duration m_timeSpent{};
   bool m_usedStandIns = false;
+  /// Counts the times that versions were dropped, which moves the rest.
+  std::uint64_t m_drops = 0;
   int m_rasterCount = 0;
 };
 

@@ -81,19 +81,30 @@ Rect Renderer::update(RasterCache::Effort effort) {
   std::swap(m_list, m_nextList);
   m_shown.swap(m_lastShown);
   m_shown.clear();
+  m_placed.swap(m_lastPlaced);
+  m_placed.clear();
   m_blits.swap(m_lastBlits);
+  // A blurred item's last blit is found among the backdrop's, and the window's size decides what
+  // is in sight.
+  const DrawList& last = m_nextList;
+  m_mayReuse = m_list.size == last.size && m_list.blurredCount == last.blurredCount &&
+               m_lastPlaced.size() == last.items.size();
 
   m_cache.beginFrame(effort);
   m_blits.assign(1,
                  {.area = {{0, 0}, m_list.size}, .color = pixelOf(m_list.background.withAlpha(1))});
   const std::span<const DrawItem> items = m_list.items;
-  for (const DrawItem& item : items.first(m_list.blurredCount)) m_shown.push_back(addItem(item));
+  for (std::size_t index = 0; index < m_list.blurredCount; ++index) {
+    m_shown.push_back(addItem(index));
+  }
   if (m_list.blurredCount > 0) {
     blurBackdrop();
   } else {
     m_backdrop = {};
   }
-  for (const DrawItem& item : items.subspan(m_list.blurredCount)) m_shown.push_back(addItem(item));
+  for (std::size_t index = m_list.blurredCount; index < items.size(); ++index) {
+    m_shown.push_back(addItem(index));
+  }
   for (const DrawItem& item : items) {
     if (isYetToCome(item, m_list.size)) m_cache.prepare(item, scaleOf(item.place));
   }
@@ -134,7 +145,24 @@ bool Renderer::shownDifferOnlyInAmbience() const {
   }
 }
 
-bool Renderer::addItem(const DrawItem& item) {
+std::optional<bool> Renderer::reuse(std::size_t index) {
+  if (!m_mayReuse || index >= m_lastPlaced.size()) return {};
+  const Placed& placed = m_lastPlaced[index];
+  if (!placed.settled || m_list.items[index] != m_nextList.items[index]) return {};
+  // What is on screen must not be dropped as unused.
+  if (placed.mark && !m_cache.keep(placed.mark)) return {};
+  Placed& now = m_placed.emplace_back(placed);
+  if (placed.blit < 0) return false;
+  const std::vector<Blit>& blits = index < m_list.blurredCount ? m_backdrop.blits : m_lastBlits;
+  now.blit = std::ssize(m_blits);
+  m_blits.push_back(blits[static_cast<std::size_t>(placed.blit)]);
+  return true;
+}
+
+bool Renderer::addItem(std::size_t index) {
+  if (const std::optional<bool> shown = reuse(index)) return *shown;
+  const DrawItem& item = m_list.items[index];
+  Placed& placed = m_placed.emplace_back(Placed{.settled = true});
   if (isYetToCome(item, m_list.size)) return false;
   Blit blit{.color = pixelOf(item.brush.color), .additive = item.brush.additive};
   if (std::holds_alternative<RectangleShape>(item.shape)) {
@@ -143,18 +171,21 @@ bool Renderer::addItem(const DrawItem& item) {
     blit.triangles = mesh->corners;
     blit.area = grown(item.place.bounds({{0, 0}, item.size}));
   } else {
-    placeRaster(item, blit);
+    placeRaster(item, blit, placed.mark);
+    placed.settled = static_cast<bool>(placed.mark);
   }
   const Rect whole = blit.area;
   blit.area = whole.intersection(rounded(item.clip));
   // Only a cut picture can show nothing but its transparent part.
   if (blit.area.empty() || (blit.area != whole && leavesAllAsItWas(blit))) return false;
+  placed.blit = std::ssize(m_blits);
   m_blits.push_back(std::move(blit));
   return true;
 }
 
-void Renderer::placeRaster(const DrawItem& item, Blit& blit) {
-  const auto [raster, fits] = m_cache.find(item, scaleOf(item.place));
+void Renderer::placeRaster(const DrawItem& item, Blit& blit, RasterCache::Mark& mark) {
+  const auto [raster, fits, found] = m_cache.find(item, scaleOf(item.place));
+  mark = found;
   if (raster.bitmap->pixels.empty()) return;
   const auto* picture = std::get_if<PictureShape>(&item.shape);
   const bool isPiece = picture && picture->anchor;

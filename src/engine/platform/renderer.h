@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/platform/blit.h"
@@ -28,11 +29,15 @@ class Renderer {
   const RasterCache& cache() const { return m_cache; }
 
  private:
-  /// Whether the item left a blit, which it does not where it would change no pixel.
-  bool addItem(const DrawItem& item);
+  /// Whether the item at `index` of the list left a blit, which it does not where it would change
+  /// no pixel.
+  bool addItem(std::size_t index);
+  /// Gives an item the blit that it had in the last list, if it is as it was there and nothing in
+  /// that blit waits to be refined: then whether it left a blit.
+  std::optional<bool> reuse(std::size_t index);
   /// Whether the items that show anything differ at most in ambient animations.
   bool shownDifferOnlyInAmbience() const;
-  void placeRaster(const DrawItem& item, Blit& blit);
+  void placeRaster(const DrawItem& item, Blit& blit, RasterCache::Mark& mark);
   void blurBackdrop();
 
   RasterCache m_cache;
@@ -44,6 +49,21 @@ class Renderer {
   /// For each item of `m_list`, and of the list before it in `m_nextList`, whether it shows.
   std::vector<std::uint8_t> m_shown;
   std::vector<std::uint8_t> m_lastShown;
+
+  /// How an item was placed, for the same item in the next list.
+  struct Placed {
+    /// In `m_blits` before the backdrop replaced the blurred ones, or none where it showed nothing.
+    std::ptrdiff_t blit = -1;
+    /// The picture that it shows, where it shows one.
+    RasterCache::Mark mark;
+    /// Not where it showed a stand-in.
+    bool settled = false;
+  };
+  /// For each item of `m_list`, and of the list before it.
+  std::vector<Placed> m_placed;
+  std::vector<Placed> m_lastPlaced;
+  /// Whether the last list was placed so that its blits may be given again.
+  bool m_mayReuse = false;
   bool m_calm = false;
 
   /// The blurred picture is made again only when what it was made from changes.
