@@ -105,8 +105,8 @@ Rect Renderer::update(RasterCache::Effort effort) {
   for (std::size_t index = m_list.blurredCount; index < items.size(); ++index) {
     m_shown.push_back(addItem(index));
   }
-  for (const DrawItem& item : items) {
-    if (isYetToCome(item, m_list.size)) m_cache.prepare(item, scaleOf(item.place));
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    if (m_placed[index].yetToCome) m_cache.prepare(items[index], scaleOf(items[index].place));
   }
 
   const auto windowBytes = static_cast<std::size_t>(m_list.size.x * m_list.size.y) * sizeof(Pixel);
@@ -163,7 +163,8 @@ bool Renderer::addItem(std::size_t index) {
   if (const std::optional<bool> shown = reuse(index)) return *shown;
   const DrawItem& item = m_list.items[index];
   Placed& placed = m_placed.emplace_back(Placed{.settled = true});
-  if (isYetToCome(item, m_list.size)) return false;
+  placed.yetToCome = isYetToCome(item, m_list.size);
+  if (placed.yetToCome) return false;
   Blit blit{.color = pixelOf(item.brush.color), .additive = item.brush.additive};
   if (std::holds_alternative<RectangleShape>(item.shape)) {
     placeRectangle(item, blit);

@@ -58,6 +58,8 @@ class Renderer {
     RasterCache::Mark mark;
     /// Not where it showed a stand-in.
     bool settled = false;
+    /// Outside the window, from a painter that reaches beyond it.
+    bool yetToCome = false;
   };
   /// For each item of `m_list`, and of the list before it.
   std::vector<Placed> m_placed;
