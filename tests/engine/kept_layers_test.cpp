@@ -21,16 +21,20 @@ std::shared_ptr<const Bitmap> speckled(glm::ivec2 size = {50, 40}, bool opaque =
   return bitmap;
 }
 
-/// A frame in which a square has moved `step` pixels across the picture, under a veil that lies
-/// over all, and under a glow that adds its light when `glows`.
-std::vector<Blit> frame(int step, bool glows, const std::shared_ptr<const Bitmap>& picture) {
+/// A frame in which a square has moved `step` pixels across the picture, under a label when
+/// `labelled` and a veil that lies over all, and under a glow that adds its light when `glows`.
+std::vector<Blit> frame(int step, bool glows, const std::shared_ptr<const Bitmap>& picture,
+                        bool labelled = true) {
+  static const auto label = speckled({10, 6});
   const Vec2 square{30.0f + static_cast<float>(step), 20};
   std::vector<Blit> blits{
       {.area = {{0, 0}, kWindow}, .color = 0xff303030},
       {.bitmap = picture, .place = {.origin = {10, 10}}, .area = {{10, 10}, {60, 50}}},
       {.area = {square, square + 12.0f}, .color = 0xc00000c0},
+      {.bitmap = label, .place = {.origin = {36, 22}}, .area = {{36, 22}, {46, 28}}},
       {.area = {{0, 0}, kWindow}, .color = 0x60101010},
   };
+  if (!labelled) blits.erase(blits.begin() + 3);
   if (glows) blits.push_back({.area = {{20, 15}, {70, 45}}, .color = 0x40202000, .additive = true});
   return blits;
 }
@@ -69,15 +73,20 @@ struct KeptWindow {
 
 TEST(KeptLayersTest, PaintsWhatCompositingTheWholeFrameWould) {
   const auto picture = speckled();
-  for (const bool glows : {false, true}) {
-    KeptWindow window;
-    for (int step = 0; step < 12; ++step) {
-      const std::vector<Blit> blits = frame(step % 5, glows, picture);
-      ASSERT_TRUE(window.paint(blits)) << "step " << step << (glows ? " with the glow" : "");
+  // Without the label, the veil alone lies over the changes and is kept as a picture; the label
+  // under it is blended on before it, as in the whole frame.
+  for (const bool labelled : {false, true}) {
+    for (const bool glows : {false, true}) {
+      KeptWindow window;
+      for (int step = 0; step < 12; ++step) {
+        const std::vector<Blit> blits = frame(step % 5, glows, picture, labelled);
+        ASSERT_TRUE(window.paint(blits))
+            << "step " << step << (glows ? " with the glow" : "") << (labelled ? " labelled" : "");
+      }
+      // A glow over the changes cannot be kept apart from what lies under it.
+      EXPECT_EQ(window.layers.reuses() > 0, !glows);
+      EXPECT_EQ(window.layers.makings() > 0, !glows);
     }
-    // A glow over the changes cannot be kept apart from what lies under it.
-    EXPECT_EQ(window.layers.reuses() > 0, !glows);
-    EXPECT_EQ(window.layers.makings() > 0, !glows);
   }
 }
 
@@ -95,9 +104,9 @@ TEST(KeptLayersTest, MakesLayersAgainWhenWhatLiesUnderChanges) {
 }
 
 /// A limb of a standby loop that comes back to the same poses: turned, stretched, off whole pixels,
-/// faded or adding its light, over a picture that stands still and under the veil; some speckled, so
-/// that the filter's every sample shows, some opaque, and one cut as by the window's edge. Each changed
-/// part is painted whole, and then as halves that cut the poses.
+/// faded or adding its light, over a picture that stands still and under the veil; some speckled,
+/// so that the filter's every sample shows, some opaque, and one cut as by the window's edge. Each
+/// changed part is painted whole, and then as halves that cut the poses.
 TEST(KeptLayersTest, PaintsFilteredBlitsFromKeptPicturesAsTheyWouldBeDrawn) {
   const auto picture = speckled();
   const auto limb = std::make_shared<Bitmap>(glm::ivec2{14, 9}, 0xc0a06020);

@@ -52,6 +52,18 @@ void drawInto(std::vector<Blit> blits, const Rect& area, Bitmap& bitmap) {
   composite(blits, bitmap.bounds(), bitmap);
 }
 
+/// Whether two of them draw on the same pixel of `area`.
+bool overlaps(const std::vector<Blit>& blits, const Rect& area) {
+  for (auto one = blits.begin(); one != blits.end(); ++one) {
+    const Rect inside = one->area.intersection(area);
+    if (std::any_of(std::next(one), blits.end(),
+                    [&](const Blit& other) { return touches(other, inside); })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void KeptLayers::paint(std::span<const Blit> blits, std::span<const Rect> parts, glm::ivec2 size,
@@ -123,11 +135,13 @@ bool KeptLayers::paintFromLayer(std::span<const Blit> blits, const Rect& part, s
   for (const Blit& blit : blits.subspan(layer->from, layer->to - layer->from)) {
     m_middle.push_back(touches(blit, part) ? plainIfKept(blit, size) : blit);
   }
-  composite(m_middle, part, size, pixels, pitch);
-  if (layer->above) {
-    const Blit over{.bitmap = layer->above, .place = {.origin = layer->area.min}, .area = part};
-    composite(std::span(&over, 1), part, size, pixels, pitch);
+  if (layer->drawsOver) {
+    m_middle.insert(m_middle.end(), layer->over.begin(), layer->over.end());
+  } else if (layer->above) {
+    m_middle.push_back(
+        {.bitmap = layer->above, .place = {.origin = layer->area.min}, .area = part});
   }
+  composite(m_middle, part, size, pixels, pitch);
   layer->lastUsed = m_frame;
   ++m_reuses;
   return true;
@@ -215,7 +229,8 @@ void KeptLayers::makeLayer(std::span<const Blit> blits, const Rect& part, std::s
 
   layer.below = Bitmap(glm::ivec2(layer.area.size()));
   drawInto(layer.under, layer.area, layer.below);
-  if (!layer.over.empty()) {
+  layer.drawsOver = overlaps(layer.over, layer.area);
+  if (!layer.over.empty() && !layer.drawsOver) {
     auto above = std::make_shared<Bitmap>(glm::ivec2(layer.area.size()));
     drawInto(layer.over, layer.area, *above);
     layer.above = std::move(above);

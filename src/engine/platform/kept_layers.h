@@ -40,8 +40,11 @@ class KeptLayers {
     std::vector<Blit> under;
     std::vector<Blit> over;
     Bitmap below;
-    /// Empty when nothing lies over them.
+    /// Empty when nothing lies over them, or when `over` is drawn instead.
     std::shared_ptr<const Bitmap> above;
+    /// Where blits over them overlap, a picture of them blended on would not give quite the
+    /// pixels that blending each on gives, so they are drawn.
+    bool drawsOver = false;
     std::int64_t lastUsed = 0;
   };
 
