@@ -110,6 +110,10 @@ void lookAtTheScreen(benchmark::State& state, tools::Harness& game) {
   state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
   state.counters["kept"] = benchmark::Counter(layers.reuses(), benchmark::Counter::kAvgIterations);
   state.counters["made"] = benchmark::Counter(layers.makings(), benchmark::Counter::kAvgIterations);
+  state.counters["copied"] =
+      benchmark::Counter(layers.resampledReuses(), benchmark::Counter::kAvgIterations);
+  state.counters["filtered"] =
+      benchmark::Counter(layers.resamplings(), benchmark::Counter::kAvgIterations);
 }
 
 void lookingAtTheBoard(benchmark::State& state) {

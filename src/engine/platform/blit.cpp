@@ -135,8 +135,8 @@ bool leavesAllAsItWas(const Blit& blit) {
   return true;
 }
 
-bool isTurnedBitmap(const Blit& blit) {
-  return blit.bitmap && blit.triangles.empty() && !isUpright(blit.place);
+bool isFilteredBitmap(const Blit& blit) {
+  return blit.bitmap && blit.triangles.empty() && !isPlainCopy(blit.place);
 }
 
 Blit resampled(const Blit& blit) {
@@ -152,6 +152,9 @@ Blit resampled(const Blit& blit) {
     over.additive = false;
     drawBitmap(*blit.bitmap, over, blit.area, image.get(), glm::ivec2(blit.area.min));
   }
+  // An opaque picture filtered upright fills every pixel of its area, and the copy is then laid
+  // without blending, as the filtered blit would be.
+  pixels->opaque = hides(blit, blit.area);
   return {.bitmap = std::move(pixels),
           .place = {.origin = blit.area.min},
           .area = blit.area,

@@ -38,10 +38,12 @@ void composite(std::span<const Blit> blits, const Rect& limit, glm::ivec2 size, 
 /// Blends the part `from` of `source` over the part `to` of `target`; both are in whole pixels.
 void stretch(const Bitmap& source, const Rect& from, Bitmap& target, const Rect& to);
 
-/// Whether the blit turns its bitmap, which costs twenty times as much as a plain copy.
-bool isTurnedBitmap(const Blit& blit);
+/// Whether the blit filters its bitmap, as it does when it turns or scales it or places it between
+/// whole pixels: ten to twenty times the cost of a plain copy.
+bool isFilteredBitmap(const Blit& blit);
 /// The blit of a bitmap as a picture of its whole area, filtered and faded, that gives the same
-/// pixels when it is copied on in its place.
+/// pixels when it is copied on in its place. Where the filtered blit would hide what lies under it,
+/// so does the picture.
 Blit resampled(const Blit& blit);
 
 /// Whether the blit would leave every pixel of its area as it was: a picture whose transparent part

@@ -14,7 +14,7 @@ constexpr float kMargin = 8;
 constexpr std::int64_t kKeptFrames = 8;
 /// A part larger than this share of the window changes too much for keeping to pay.
 constexpr float kLargestShare = 1.0f / 3;
-/// Turned blits that have not been painted in this many painted frames are dropped. A standby
+/// Filtered blits that have not been painted in this many painted frames are dropped. A standby
 /// loop comes back to a pose after a few seconds.
 constexpr std::int64_t kKeptResampledFrames = 120;
 
@@ -50,6 +50,18 @@ void drawInto(std::vector<Blit> blits, const Rect& area, Bitmap& bitmap) {
     for (Vec2& corner : blit.triangles) corner -= area.min;
   }
   composite(blits, bitmap.bounds(), bitmap);
+}
+
+/// Whether two of them draw on the same pixel of `area`.
+bool overlaps(const std::vector<Blit>& blits, const Rect& area) {
+  for (auto one = blits.begin(); one != blits.end(); ++one) {
+    const Rect inside = one->area.intersection(area);
+    if (std::any_of(std::next(one), blits.end(),
+                    [&](const Blit& other) { return touches(other, inside); })) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -98,6 +110,7 @@ void KeptLayers::clear() {
   m_layers.clear();
   m_resampled.clear();
   m_resampledPixels = 0;
+  m_uprightPixels = 0;
 }
 
 bool KeptLayers::paintFromLayer(std::span<const Blit> blits, const Rect& part, std::size_t first,
@@ -122,11 +135,13 @@ bool KeptLayers::paintFromLayer(std::span<const Blit> blits, const Rect& part, s
   for (const Blit& blit : blits.subspan(layer->from, layer->to - layer->from)) {
     m_middle.push_back(touches(blit, part) ? plainIfKept(blit, size) : blit);
   }
-  composite(m_middle, part, size, pixels, pitch);
-  if (layer->above) {
-    const Blit over{.bitmap = layer->above, .place = {.origin = layer->area.min}, .area = part};
-    composite(std::span(&over, 1), part, size, pixels, pitch);
+  if (layer->drawsOver) {
+    m_middle.insert(m_middle.end(), layer->over.begin(), layer->over.end());
+  } else if (layer->above) {
+    m_middle.push_back(
+        {.bitmap = layer->above, .place = {.origin = layer->area.min}, .area = part});
   }
+  composite(m_middle, part, size, pixels, pitch);
   layer->lastUsed = m_frame;
   ++m_reuses;
   return true;
@@ -141,7 +156,7 @@ std::size_t KeptLayers::ResampledHash::operator()(const ResampledKey& key) const
 }
 
 const Blit& KeptLayers::plainIfKept(const Blit& blit, glm::ivec2 size) {
-  if (!isTurnedBitmap(blit)) return blit;
+  if (!isFilteredBitmap(blit)) return blit;
   const ResampledKey key{blit.bitmap.get(), blit.place, blit.area, blit.color, blit.additive};
   auto [kept, isNew] = m_resampled.try_emplace(key);
   Resampled& entry = kept->second;
@@ -157,6 +172,7 @@ const Blit& KeptLayers::plainIfKept(const Blit& blit, glm::ivec2 size) {
   entry.lastUsed = m_frame;
   if (isNew) {
     entry.source = blit.bitmap;
+    entry.turned = !isUpright(blit.place);
     return blit;
   }
   if (entry.plain.bitmap) {
@@ -167,17 +183,37 @@ const Blit& KeptLayers::plainIfKept(const Blit& blit, glm::ivec2 size) {
   const glm::vec2 extent = blit.area.size();
   const auto pixels = static_cast<std::size_t>(extent.x * extent.y);
   // All together hold at most a window's worth of pixels; a pose that comes when there is no room
-  // is filtered each time.
+  // is filtered each time, unless it is turned and upright ones can make room for it.
   const auto room = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
-  if (m_resampledPixels + pixels > room) return blit;
+  if (pixels > room) return blit;
+  if (m_resampledPixels + pixels > room && !(entry.turned && makeRoom(room - pixels))) return blit;
   entry.plain = resampled(blit);
   m_resampledPixels += pixels;
+  if (!entry.turned) m_uprightPixels += pixels;
   ++m_resamplings;
   return entry.plain;
 }
 
 void KeptLayers::forget(const Resampled& entry) {
-  if (entry.plain.bitmap) m_resampledPixels -= entry.plain.bitmap->pixels.size();
+  if (!entry.plain.bitmap) return;
+  m_resampledPixels -= entry.plain.bitmap->pixels.size();
+  if (!entry.turned) m_uprightPixels -= entry.plain.bitmap->pixels.size();
+}
+
+bool KeptLayers::makeRoom(std::size_t limit) {
+  if (m_resampledPixels - m_uprightPixels > limit) return false;
+  std::vector<Resampled*> upright;
+  for (auto& [key, entry] : m_resampled) {
+    if (entry.plain.bitmap && !entry.turned) upright.push_back(&entry);
+  }
+  std::ranges::sort(upright, {}, &Resampled::lastUsed);
+  for (Resampled* entry : upright) {
+    if (m_resampledPixels <= limit) break;
+    forget(*entry);
+    // Still seen, so that it is kept again once there is room.
+    entry->plain = {};
+  }
+  return m_resampledPixels <= limit;
 }
 
 void KeptLayers::makeLayer(std::span<const Blit> blits, const Rect& part, std::size_t first,
@@ -193,7 +229,8 @@ void KeptLayers::makeLayer(std::span<const Blit> blits, const Rect& part, std::s
 
   layer.below = Bitmap(glm::ivec2(layer.area.size()));
   drawInto(layer.under, layer.area, layer.below);
-  if (!layer.over.empty()) {
+  layer.drawsOver = overlaps(layer.over, layer.area);
+  if (!layer.over.empty() && !layer.drawsOver) {
     auto above = std::make_shared<Bitmap>(glm::ivec2(layer.area.size()));
     drawInto(layer.over, layer.area, *above);
     layer.above = std::move(above);
