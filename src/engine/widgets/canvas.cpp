@@ -30,7 +30,7 @@ void walk(const Node& node, GraphicPose pose, const GraphicVisitor& visit) {
 
   if (node.holds(kGraphicKind)) {
     for (const auto& component : node.components()) {
-      auto* graphic = componentCast<Graphic>(component.get());
+      Graphic* graphic = asGraphic(*component);
       if (graphic && graphic->isRunning() && graphic->visible) visit(*graphic, pose);
     }
   }
