@@ -47,7 +47,7 @@ class WorldCollector {
   void visit(const Node& node, const Affine& parentToPixels, float parentDepth, bool overlay) {
     if (!node.isActive() || node.holds(kCanvasKind)) return;
     const Affine toPixels = parentToPixels * node.toParent();
-    const float depth = parentDepth + node.localPosition().z;
+    const float depth = parentDepth + node.localZ();
     overlay = overlay || node.layer() == m_camera.overlayLayer;
 
     if (node.holds(kGraphicKind)) {
