@@ -6,7 +6,8 @@ namespace engine {
 // of every node, so it is kept out of a call.
 inline Vec2 Node::anchorPoint() const {
   if (!m_parent) return {};
-  return (m_anchors.min + m_anchors.size() * m_pivot - m_parent->m_pivot) * m_parent->size();
+  const Vec2 parentSize = m_parent->anchorSpan() + m_parent->m_sizeDelta;
+  return (m_anchors.min + m_anchors.size() * m_pivot - m_parent->m_pivot) * parentSize;
 }
 
 inline Vec2 Node::anchorSpan() const {
