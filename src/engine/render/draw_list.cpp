@@ -52,15 +52,15 @@ class WorldCollector {
 
     if (node.holds(kGraphicKind)) {
       for (const auto& component : node.components()) {
-        if (const Graphic* graphic = asGraphic(*component))
+        if (const Graphic* graphic = asGraphic(*component)) {
           draw(*graphic, toPixels, depth, overlay);
+        }
       }
     }
     for (const auto& child : node.childList()) visit(*child, toPixels, depth, overlay);
   }
 
-  /// Puts the runs in drawing order. Where they were drawn in that order already, as on a screen
-  /// that has not changed, nothing moves.
+  /// Puts the runs in drawing order; where they came in that order already, nothing moves.
   void sort() {
     const auto byKey = [](const Run& a, const Run& b) { return a.key() < b.key(); };
     if (!std::ranges::is_sorted(m_runs, byKey)) {
