@@ -1,5 +1,9 @@
+#include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/motion/routine.h"
@@ -67,6 +71,87 @@ TEST_F(DrawingTest, TheWorldIsSortedByOverlayLayerOrderAndDepthUnderTheCanvases)
   for (const auto& [node, grey] : frontToBack) {
     EXPECT_EQ(pixelAt(), 0xff000000 | grey * 0x010101);
     node->setActive(false);
+  }
+}
+
+// One list collected frame after frame, as the renderer does, must follow every change to what
+// it shows: each row changes the scene further and reads the list from back to front, each sprite
+// by its letter and the world unit at which it stands.
+TEST_F(DrawingTest, TheWorldsListFollowsEveryChangeFrameAfterFrame) {
+  const auto letterOf = [](const DrawItem& item) {
+    return static_cast<char>('a' + std::lround(item.brush.color.r * 255) - 1);
+  };
+  Node& a = sprite("", R"(sprite="white" color="#010000")");
+  Node& b = sprite(R"(at="1,0")", R"(sprite="white" color="#020000" sortingOrder="1")");
+  Node& holder = make(R"(<node at="-1,0"/>)");
+  Node& c = sprite("", R"(sprite="white" color="#030000" sortingOrder="2")");
+  c.setParent(&holder);
+  Node& overlay = make(R"(<node layer="baattleview"/>)");
+  auto& first = a.require<SpriteRenderer>();
+  SpriteRenderer* second = nullptr;
+
+  const std::vector<std::pair<std::function<void()>, std::string>> rows{
+      {[] {}, "a0 b1 c-1"},
+      {[&] { first.sortingOrder = 3; }, "b1 c-1 a0"},
+      {[&] {
+         b.require<SpriteRenderer>().sortingOrder = 3;
+         b.setLocalZ(-1);
+       },
+       "c-1 a0 b1"},
+      {[&] { b.setLocalZ(1); }, "c-1 b1 a0"},
+      {[&] { c.require<SpriteRenderer>().sortingLayer = SortingLayer::Unit; }, "b1 a0 c-1"},
+      {[&] { first.visible = false; }, "b1 c-1"},
+      {[&] {
+         first.visible = true;
+         first.color.a = 0;
+       },
+       "b1 c-1"},
+      {[&] { first.color.a = 1; }, "b1 a0 c-1"},
+      {[&] { holder.setActive(false); }, "b1 a0"},
+      {[&] { holder.setActive(true); }, "b1 a0 c-1"},
+      {[&] { c.require<SpriteRenderer>().sortingLayer = SortingLayer::Default; }, "c-1 b1 a0"},
+      {[&] { c.setParentKeepingPlace(&overlay); }, "b1 a0 c-1"},
+      {[&] {
+         holder.setLocalX(-2);
+         c.setLocalX(2);
+       },
+       "b1 a0 c2"},
+      {[&] {
+         second = &a.add<SpriteRenderer>();
+         second->sprite = first.sprite;
+         second->color = {5 / 255.f, 0, 0, 1};
+         second->sortingOrder = 3;
+       },
+       "b1 a0 e0 c2"},
+      {[&] { first.destroyComponent(); }, "b1 e0 c2"},
+      {[&] {
+         a.setLocalScale(2);
+         a.setLocalX(-1);
+       },
+       "b1 e-1 c2"},
+      {[&] { b.setLocalX(50); }, "e-1 c2"},
+      {[&] {
+         b.setParent(&a);
+         b.setLocalPosition(Vec2(1, 0));
+       },
+       "b1 e-1 c2"},
+      {[&] { second->destroyComponent(); }, "b1 c2"},
+      {[&] { a.destroy(); }, "c2"},
+  };
+  DrawList list;
+  for (const auto& [change, expected] : rows) {
+    change();
+    collectFrame(list);
+    std::vector<std::string> seen;
+    for (const DrawItem& item : list.items) {
+      // The pivot of a sprite 100 pixels wide in the middle of a window 960 wide.
+      const float unit = (item.place.origin.x + item.size.x * item.place.x.x / 2 - 480) / 100;
+      seen.push_back(fmt::format("{}{}", letterOf(item), std::lround(unit)));
+    }
+    EXPECT_EQ(fmt::format("{}", fmt::join(seen, " ")), expected);
+    DrawList fresh;
+    collectFrame(fresh);
+    EXPECT_EQ(fresh, list) << "a list made afresh differs from the kept one at " << expected;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/graphic.h"
 #include "engine/render/screen.h"
@@ -11,20 +12,47 @@
 namespace engine {
 namespace {
 
-/// Gathers the graphics outside all canvases. Only those that draw something in view are sorted.
+/// The items of one graphic in the world.
+struct Run {
+  bool overlay;
+  SortingLayer layer;
+  int order;
+  float depth;
+  std::ptrdiff_t begin;
+  std::ptrdiff_t end;
+
+  auto key() const { return std::tuple(overlay, layer, order, -depth, begin); }
+};
+
+/// Kept from frame to frame, so that a frame's walk allocates nothing once the lists have grown.
+struct Scratch {
+  std::vector<Run> runs;
+  std::vector<DrawItem> sorted;
+};
+
+Scratch& scratch() {
+  static Scratch kept;
+  return kept;
+}
+
+/// Gathers the graphics outside all canvases into the list as they come, and sorts them after.
+/// Only those that draw something in view are sorted.
 class WorldCollector {
  public:
-  WorldCollector(const Camera& camera, const Rect& window) : m_camera(camera), m_window(window) {}
+  WorldCollector(const Camera& camera, DrawList& list)
+      : m_camera(camera), m_window({0, 0}, list.size), m_list(list), m_runs(scratch().runs) {
+    m_runs.clear();
+  }
 
   void visit(const Node& node, const Affine& parentToPixels, float parentDepth, bool overlay) {
     if (!node.isActive() || node.holds(kCanvasKind)) return;
     const Affine toPixels = parentToPixels * node.toParent();
-    const float depth = parentDepth + node.localPosition().z;
+    const float depth = parentDepth + node.localZ();
     overlay = overlay || node.layer() == m_camera.overlayLayer;
 
     if (node.holds(kGraphicKind)) {
       for (const auto& component : node.components()) {
-        if (const auto* graphic = componentCast<const Graphic>(component.get())) {
+        if (const Graphic* graphic = asGraphic(*component)) {
           draw(*graphic, toPixels, depth, overlay);
         }
       }
@@ -32,42 +60,42 @@ class WorldCollector {
     for (const auto& child : node.childList()) visit(*child, toPixels, depth, overlay);
   }
 
-  void moveInto(DrawList& list) {
-    std::ranges::sort(m_runs, {}, [](const Run& run) {
-      return std::tuple(run.overlay, run.layer, run.order, -run.depth, run.begin);
-    });
-    for (const Run& run : m_runs) {
-      std::move(m_unsorted.items.begin() + run.begin, m_unsorted.items.begin() + run.end,
-                std::back_inserter(list.items));
-      if (m_camera.blur.enabled && !run.overlay) list.blurredCount = list.items.size();
+  /// Puts the runs in drawing order; where they came in that order already, nothing moves.
+  void sort() {
+    const auto byKey = [](const Run& a, const Run& b) { return a.key() < b.key(); };
+    if (!std::ranges::is_sorted(m_runs, byKey)) {
+      std::ranges::sort(m_runs, byKey);
+      std::vector<DrawItem>& sorted = scratch().sorted;
+      sorted.reserve(m_list.items.size());
+      for (const Run& run : m_runs) {
+        std::move(m_list.items.begin() + run.begin, m_list.items.begin() + run.end,
+                  std::back_inserter(sorted));
+      }
+      m_list.items.swap(sorted);
+      sorted.clear();
+    }
+    if (m_camera.blur.enabled) {
+      for (const Run& run : m_runs) {
+        if (!run.overlay) m_list.blurredCount += static_cast<std::size_t>(run.end - run.begin);
+      }
     }
   }
 
  private:
-  /// The items of one graphic.
-  struct Run {
-    bool overlay;
-    SortingLayer layer;
-    int order;
-    float depth;
-    std::ptrdiff_t begin;
-    std::ptrdiff_t end;
-  };
-
   void draw(const Graphic& graphic, const Affine& toPixels, float depth, bool overlay) {
     if (!graphic.isRunning() || !graphic.visible || graphic.color.a <= 0) return;
-    const std::ptrdiff_t begin = std::ssize(m_unsorted.items);
-    Painter painter(m_unsorted, {toPixels, m_window, 1 / kPixelsPerUnit, graphic.color});
+    const std::ptrdiff_t begin = std::ssize(m_list.items);
+    Painter painter(m_list, {toPixels, m_window, 1 / kPixelsPerUnit, graphic.color});
     graphic.draw(painter);
-    if (const std::ptrdiff_t end = std::ssize(m_unsorted.items); end > begin) {
+    if (const std::ptrdiff_t end = std::ssize(m_list.items); end > begin) {
       m_runs.push_back({overlay, graphic.sortingLayer, graphic.sortingOrder, depth, begin, end});
     }
   }
 
   const Camera& m_camera;
   Rect m_window;
-  DrawList m_unsorted;
-  std::vector<Run> m_runs;
+  DrawList& m_list;
+  std::vector<Run>& m_runs;
 };
 
 void collectWorld(const Camera& camera, const Affine& screenToPixels, DrawList& list) {
@@ -76,9 +104,9 @@ void collectWorld(const Camera& camera, const Affine& screenToPixels, DrawList& 
   // The world pans by whole pixels, or its sprites, each rounded by itself, would tremble.
   toPixels.origin = glm::round(toPixels.origin);
 
-  WorldCollector collector(camera, {{0, 0}, list.size});
+  WorldCollector collector(camera, list);
   for (const auto& top : scene().root().childList()) collector.visit(*top, toPixels, 0, false);
-  collector.moveInto(list);
+  collector.sort();
 }
 
 void collectCanvas(const Canvas& canvas, const Affine& screenToPixels, DrawList& list) {

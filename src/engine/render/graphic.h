@@ -36,4 +36,12 @@ class Graphic : public Component {
   virtual bool isHitAt(Vec2 point) const { return node().containsWorldPoint(point); }
 };
 
+/// The component as a graphic, or null; cheaper than a cast for walks over every node.
+inline Graphic* asGraphic(Component& component) {
+  return component.is(kGraphicKind) ? static_cast<Graphic*>(&component) : nullptr;
+}
+inline const Graphic* asGraphic(const Component& component) {
+  return component.is(kGraphicKind) ? static_cast<const Graphic*>(&component) : nullptr;
+}
+
 }  // namespace engine

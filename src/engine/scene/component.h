@@ -49,6 +49,8 @@ class Component : public Object {
   bool isRunning() const { return m_running; }
   /// Which of the kinds that every drawing looks for on every node this is.
   virtual std::uint8_t kinds() const { return 0; }
+  /// The same, as kept when it was attached, so that a walk asks it without a call.
+  bool is(ComponentKind kind) const { return (m_kinds & kind) != 0; }
 
   /// Removes this component, and not its node, as `Node::destroy` does.
   void destroyComponent();
@@ -110,6 +112,7 @@ class Component : public Object {
   Node* m_node = nullptr;
   /// Counts up from 1 in the order of creation; 0 before the creation hook.
   std::uint64_t m_serial = 0;
+  std::uint8_t m_kinds = 0;
   bool m_enabled = true;
   bool m_running = false;
   bool m_started = false;

@@ -188,7 +188,8 @@ void Node::bringToFront() {
 Component& Node::attach(std::unique_ptr<Component> component) {
   Component& added = *m_components.emplace_back(std::move(component));
   added.m_node = this;
-  m_kinds |= added.kinds();
+  added.m_kinds = added.kinds();
+  m_kinds |= added.m_kinds;
   if (isDoomed()) Scene::setDoomed(*this, true);
   if (m_inScene) scene().awaken({&added});
   return added;

@@ -147,6 +147,8 @@ class Node final : public Object {
   void setLocalPosition(Vec2 position);
   void setLocalX(float x);
   void setLocalY(float y);
+  /// The depth from the parent's; the anchors do not reach it.
+  float localZ() const { return m_offset.z; }
   void setLocalZ(float z) { m_offset.z = z; }
   /// In the world; depths add up and are not scaled.
   Vec3 position() const;

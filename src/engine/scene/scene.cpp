@@ -173,7 +173,7 @@ void Scene::condemn(Component& component) {
   siblings.erase(place);
   Node& node = component.node();
   node.m_kinds = 0;
-  for (const auto& sibling : siblings) node.m_kinds |= sibling->kinds();
+  for (const auto& sibling : siblings) node.m_kinds |= sibling->m_kinds;
 }
 
 // Every hook runs before any handle empties, so the hooks can still reach each other's objects.

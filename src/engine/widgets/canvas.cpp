@@ -30,7 +30,7 @@ void walk(const Node& node, GraphicPose pose, const GraphicVisitor& visit) {
 
   if (node.holds(kGraphicKind)) {
     for (const auto& component : node.components()) {
-      auto* graphic = componentCast<Graphic>(component.get());
+      Graphic* graphic = asGraphic(*component);
       if (graphic && graphic->isRunning() && graphic->visible) visit(*graphic, pose);
     }
   }
@@ -59,16 +59,23 @@ void Canvas::fitToScreen() {
   node().setPosition(screenSize() * node().pivot());
 }
 
+// Each canvas's place in the tree is found once, not at every comparison.
 std::vector<Canvas*> canvasesInOrder() {
-  std::vector<Canvas*> running;
+  std::vector<std::pair<std::vector<int>, Canvas*>> running;
   for (Canvas* canvas : widgets().canvases) {
-    if (canvas && canvas->isRunning() && !canvas->isDoomed()) running.push_back(canvas);
+    if (canvas && canvas->isRunning() && !canvas->isDoomed()) {
+      running.emplace_back(placeInTree(canvas->node()), canvas);
+    }
   }
-  std::ranges::sort(running, [](const Canvas* a, const Canvas* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return placeInTree(a->node()) < placeInTree(b->node());
+  std::ranges::sort(running, [](const auto& a, const auto& b) {
+    if (a.second->sortingOrder != b.second->sortingOrder) {
+      return a.second->sortingOrder < b.second->sortingOrder;
+    }
+    return a.first < b.first;
   });
-  return running;
+  std::vector<Canvas*> inOrder(running.size());
+  std::ranges::transform(running, inOrder.begin(), [](const auto& entry) { return entry.second; });
+  return inOrder;
 }
 
 void forEachGraphic(const Canvas& canvas, const GraphicVisitor& visit) {
