@@ -169,7 +169,8 @@ TEST_F(SkeletonTest, MistakesAreReportedWithFileAndLine) {
        {R"(<bone name="b" part="wing"/>)", R"(<bone name="b" pivto="1,1"/>)",
         R"(<animation name="a"><track bone="wing" x="0:1"/></animation>)",
         R"(<animation name="a"><track bone="hull" x="1:0 0:1"/></animation>)",
-        R"(<animation name="a" ambient="yes"/>)", R"(<animation name="a" then="nowhere"/>)"}) {
+        R"(<animation name="a" ambient="yes"/>)", R"(<animation name="a" then="nowhere"/>)",
+        R"(<animation name="a" length="1.65" ambient="true"/>)"}) {
     const std::string name = fmt::format("bad{}", ++count);
     resources().provide(name + ".xml",
                         fmt::format("<skeleton use=\"gun\">\n{}</skeleton>", mistake));

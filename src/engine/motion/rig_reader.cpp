@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -7,6 +8,7 @@
 #include "engine/io/text.h"
 #include "engine/io/xml.h"
 #include "engine/motion/rig.h"
+#include "engine/motion/routine.h"
 
 namespace engine {
 namespace {
@@ -198,6 +200,17 @@ RigAnimation readAnimation(const XmlElement& element, const Rig& rig) {
                          fmt::format("ambient is true or false, not \"{}\"", *ambient));
     }
     animation.ambient = *ambient == "true";
+  }
+  // A loop off the grid of ambient steps would show other poses on each pass, and none of them
+  // could be kept for the next.
+  constexpr float kStep = kAmbientFrames * kFrameSeconds;
+  constexpr float kTolerance = 1e-3f;
+  const float steps = animation.length / kStep;
+  if (animation.ambient && std::abs(steps - std::round(steps)) > kTolerance) {
+    throw ContentError(element.origin,
+                       fmt::format("an ambient animation lasts a whole number of steps of {} s, "
+                                   "not {} s",
+                                   kStep, animation.length));
   }
   return animation;
 }

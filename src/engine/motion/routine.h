@@ -12,8 +12,9 @@ namespace engine {
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
 /// Ambient animations step together every this many frames, so that a window in which nothing else
-/// moves need wake only then.
-inline constexpr int kAmbientFrames = 4;
+/// moves need wake only then. Ten steps a second keep a slow loop smooth, and each wake costs the
+/// same whatever it shows, so fewer of them is what a still screen saves most by.
+inline constexpr int kAmbientFrames = 6;
 
 /// Whether ambient animations step in the frame of that number.
 constexpr bool isAmbientFrame(std::int64_t frame) {
