@@ -349,20 +349,30 @@ TEST_F(DrawingTest, WhatIsShownAgainUnchangedEndsAsAFreshRendererDrawsIt) {
 }
 
 TEST_F(DrawingTest, APictureShownUnchangedIsKeptWhileTheCacheMakesRoom) {
-  Node& quarters = sprite(R"(at="3,0")", R"(sprite="quarters")");
-  auto& big = sprite("", "").require<SpriteRenderer>();
-  m_renderer.update();
-  const int made = m_renderer.cache().rasterCount();
-  std::vector<Sprite> kept;
-  for (int i = 0; i < 12; ++i) {
-    big.sprite = kept.emplace_back(
-        Sprite::fromPixels("big", 1024, 1024, std::vector<std::uint8_t>(4 << 20, 0xff)));
+  // Where it was shown at another size before, making room drops that size from under the one shown.
+  for (const bool resized : {false, true}) {
+    Node& quarters = sprite(R"(at="3,0")", R"(sprite="quarters")");
+    auto& big = sprite("", "").require<SpriteRenderer>();
+    m_renderer.update();
+    if (resized) {
+      quarters.setLocalScale(Vec2(1.5f, 1.5f));
+      for (int frame = 0; frame < 3; ++frame) m_renderer.update();
+    }
+    const int made = m_renderer.cache().rasterCount();
+    std::vector<Sprite> kept;
+    for (int i = 0; i < 12; ++i) {
+      big.sprite = kept.emplace_back(
+          Sprite::fromPixels("big", 1024, 1024, std::vector<std::uint8_t>(4 << 20, 0xff)));
+      m_renderer.update();
+    }
+    // The quarters, still shown, need not be made again when they move.
+    quarters.setLocalX(4);
+    m_renderer.update();
+    EXPECT_EQ(m_renderer.cache().rasterCount(), made + 12) << resized;
+    quarters.destroy();
+    big.node().destroy();
     m_renderer.update();
   }
-  // The quarters, still shown, need not be made again when they move.
-  quarters.setLocalX(4);
-  m_renderer.update();
-  EXPECT_EQ(m_renderer.cache().rasterCount(), made + 12);
 }
 
 TEST_F(DrawingTest, MirroredTurnedAndCroppedPicturesShowTheRightCorner) {

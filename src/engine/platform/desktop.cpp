@@ -34,7 +34,8 @@ class Pacer {
 
  private:
   static constexpr auto kStep = SteadyClock::duration(std::chrono::seconds(1)) / kFramesPerSecond;
-  static constexpr int kMostStepsAtOnce = 6;
+  /// A calm wake asks for a whole ambient step, and one that comes a little late still catches up.
+  static constexpr int kMostStepsAtOnce = 2 * kAmbientFrames;
 
   SteadyClock::time_point m_due = SteadyClock::now();
 };

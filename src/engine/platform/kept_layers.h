@@ -13,9 +13,9 @@ namespace engine {
 /// Paints the changed parts of frames into a window's pixels. Where a part changed in the frame
 /// before as well, what lies under its changes and what lies over them are kept as two pictures,
 /// the second only where its blits do not overlap, so that each further change paints only the
-/// blits that change and copies the rest. The filtered
-/// blits between them that come back to the same poses, such as the turned limbs of a standby loop
-/// or a picture that rests between whole pixels, are kept as plain pictures too.
+/// blits that change and copies the rest. The filtered blits between them that come back to the
+/// same poses, such as the turned limbs of a standby loop or a picture that rests between whole
+/// pixels, are kept as plain pictures too.
 class KeptLayers {
  public:
   /// As `composite` for each part, but quicker where the same part keeps changing.

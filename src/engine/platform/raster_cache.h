@@ -19,8 +19,8 @@ class RasterCache {
  public:
   enum class Effort { Timely, Exact };
 
-  /// Where a version lies that was found for just what was asked, not as a stand-in. It stays
-  /// valid until something is dropped.
+  /// Where a version lies that was found at the scale that the item settles on (its own, or the
+  /// largest affordable), not as a stand-in. It stays valid until something is dropped.
   struct Mark {
     Entry* entry = nullptr;
     std::size_t version = 0;

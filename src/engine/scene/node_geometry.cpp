@@ -3,14 +3,14 @@
 namespace engine {
 
 // Where the pivot stands, in the parent's space, when the offset is zero. Each drawing asks this
-// of every node, so it is kept out of a call.
-inline Vec2 Node::anchorPoint() const {
+// of every node, so the parent's size is summed here rather than asked for.
+Vec2 Node::anchorPoint() const {
   if (!m_parent) return {};
   const Vec2 parentSize = m_parent->anchorSpan() + m_parent->m_sizeDelta;
   return (m_anchors.min + m_anchors.size() * m_pivot - m_parent->m_pivot) * parentSize;
 }
 
-inline Vec2 Node::anchorSpan() const {
+Vec2 Node::anchorSpan() const {
   const bool stretches = m_parent && m_anchors.min != m_anchors.max;
   return stretches ? m_anchors.size() * m_parent->size() : Vec2{};
 }
