@@ -349,7 +349,7 @@ TEST_F(DrawingTest, WhatIsShownAgainUnchangedEndsAsAFreshRendererDrawsIt) {
 }
 
 TEST_F(DrawingTest, APictureShownUnchangedIsKeptWhileTheCacheMakesRoom) {
-  // Where it was shown at another size before, making room drops that size from under the one shown.
+  // Where it was shown at another size before, making room drops that older size from under it.
   for (const bool resized : {false, true}) {
     Node& quarters = sprite(R"(at="3,0")", R"(sprite="quarters")");
     auto& big = sprite("", "").require<SpriteRenderer>();
