@@ -155,7 +155,8 @@ TEST_F(Loading, TheBriefingKeepsToItsSheetUnderTheHeadingWhileTheSheetRises) {
       for (int x = 0; x < with.size.x; ++x) {
         if (with.row(y)[x] == without.row(y)[x]) continue;
         // Logical pixels count from the bottom, and here they are as large as real ones.
-        ++(room.contains({x + 0.5f, kDesignSize.y - y - 0.5f}) ? inside : outside);
+        const Vec2 middle = Vec2(glm::ivec2(x, y)) + 0.5f;
+        ++(room.contains({middle.x, kDesignSize.y - middle.y}) ? inside : outside);
       }
     }
     EXPECT_EQ(outside, 0) << "frame " << frame << ", with " << inside << " on the sheet";

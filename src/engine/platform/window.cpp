@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
+/// How long after showing the window its frame is waited for.
+constexpr std::chrono::seconds kFramePatience{2};
 
 [[noreturn]] void failToOpen(std::string_view reason) {
   throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
@@ -147,14 +149,18 @@ void Window::setResolution(glm::ivec2 pixels) {
   moveTo(placeResizedWindow(placeOf(m_window.get()), pixels, *usable, frameOf(m_window.get())));
 }
 
-// The desktop frames a window only once it is shown, and the frame must fit on the display too.
-bool Window::makeRoomForFrame() {
+// The desktop frames a window a moment after it is shown, and the frame must fit on the display
+// too. A desktop that has not framed it by the deadline is taken to draw no frame.
+void Window::makeRoomForFrame() {
   const FrameWidths frame = frameOf(m_window.get());
-  if (frame == FrameWidths{} || (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN)) {
-    return false;
+  if (frame == FrameWidths{}) {
+    if (std::chrono::steady_clock::now() > *m_frameDeadline) m_frameDeadline.reset();
+    return;
   }
+  m_frameDeadline.reset();
+  if (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) return;
   const auto usable = usableAreaOf(SDL_GetWindowDisplayIndex(m_window.get()));
-  return usable && moveTo(placeNewWindow(m_wantedSize, *usable, frame));
+  if (usable && moveTo(placeNewWindow(m_wantedSize, *usable, frame))) m_needsRepaint = true;
 }
 
 bool Window::moveTo(const DesktopArea& place) {
@@ -187,6 +193,7 @@ void Window::openUrl(const std::string& url) {
 }
 
 void Window::pollEvents(Input& input) {
+  if (m_frameDeadline) makeRoomForFrame();
   placeTextInput(input.textArea);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) {
@@ -215,11 +222,8 @@ void Window::show(std::span<const Blit> blits, std::span<const Rect> changed) {
   if (!m_needsRepaint && changed.empty()) return;
   if (!(SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_SHOWN)) {
     SDL_ShowWindow(m_window.get());
-    // A frame drawn for the size that the window had gives way to the next, drawn for the new.
-    if (!std::exchange(m_wasShown, true) && makeRoomForFrame()) {
-      m_needsRepaint = true;
-      return;
-    }
+    if (!std::exchange(m_wasShown, true))
+      m_frameDeadline = std::chrono::steady_clock::now() + kFramePatience;
   }
   const Rect whole{{0, 0}, m_pixelSize};
   m_presenter->present(blits, m_needsRepaint ? std::span(&whole, 1) : changed);

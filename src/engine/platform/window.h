@@ -65,9 +65,9 @@ class Window final : public Screen {
   };
 
   void create(const WindowOptions& options);
-  /// Shrinks and moves the window, when it must, to fit on the display with its frame; answers
-  /// whether it did.
-  bool makeRoomForFrame();
+  /// Shrinks and moves the window, when it must, to fit on the display with its frame, once the
+  /// desktop has framed it.
+  void makeRoomForFrame();
   /// Answers whether the window had to change.
   bool moveTo(const DesktopArea& place);
   void handle(const SDL_WindowEvent& event, Input& input);
@@ -87,6 +87,8 @@ class Window final : public Screen {
   std::optional<Rect> m_textArea;
   bool m_hidden = false;
   bool m_wasShown = false;
+  /// Until when the frame is still looked for.
+  std::optional<std::chrono::steady_clock::time_point> m_frameDeadline;
   bool m_needsRepaint = true;
   bool m_closeRequested = false;
 };

@@ -1,6 +1,5 @@
 #include "engine/platform/window_place.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include <glm/common.hpp>
