@@ -90,9 +90,16 @@ void LoadingView::onStart() {
 void LoadingView::showBriefing(const std::string& briefing) {
   tween::text(*load_Text, briefing, kTypingSeconds).then(this, [this] { isTextFinish = true; });
   Node& sheet = load_Bg->node();
-  tween::moveLocalY(sheet, sheet.localPosition().y + kSheetRise, kSheetSeconds).delay(kSheetDelay);
+  rise(sheet);
   sheet.setLocalScale(kSheetStartScale);
   tween::scale(sheet, 1, kSheetSeconds);
+  // Typing begins while the sheet still rises, so the briefing rides up with it, at its own size;
+  // had it waited in its place, its first words would stand above the sheet.
+  rise(load_Text->node());
+}
+
+void LoadingView::rise(Node& node) {
+  tween::moveLocalY(node, node.localPosition().y + kSheetRise, kSheetSeconds).delay(kSheetDelay);
 }
 
 void LoadingView::showLoadingLabel() {

@@ -29,6 +29,8 @@ class LoadingView : public engine::Component {
   void readTips(const engine::XmlElement& element);
 
   void showBriefing(const std::string& briefing);
+  /// Lifts it as far, as soon and as fast as the sheet.
+  static void rise(engine::Node& node);
   void showLoadingLabel();
   void showTip();
   void launchPlanes();

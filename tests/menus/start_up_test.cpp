@@ -1,6 +1,10 @@
 #include "core/audio_manager.h"
 #include "core/game_data.h"
+#include "engine/motion/routine.h"
+#include "engine/platform/bitmap.h"
+#include "engine/platform/headless.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/text.h"
 #include "menus/mian_camera.h"
 #include "tests/menus/menu_fixture.h"
 #include "tests/support/recording_host.h"
@@ -127,6 +131,38 @@ TEST_F(Loading, TypesTheBriefingAndThenLetsTheBattleIn) {
   m_game.wait(0.8f);
   EXPECT_EQ(scene().name(), "GameScene");
   EXPECT_TRUE(Global.mBoardLogic);
+}
+
+// The briefing is typed while its sheet still rises and shrinks into place. Each frame is drawn
+// with the briefing and without it, and whatever it adds must lie on the sheet, under its heading.
+TEST_F(Loading, TheBriefingKeepsToItsSheetUnderTheHeadingWhileTheSheetRises) {
+  m_game.resize(glm::ivec2(kDesignSize));
+  Global.setCurFightLevel(kRiverLine);
+  m_game.loadScene("Loading");
+  const Node& sheet = m_game.node("sheet");
+  Text& briefing = m_game.node("briefing").require<Text>();
+  int framesWithText = 0;
+  for (int frame = 0; frame < framesIn(1.2f); frame += 2, m_game.step(2)) {
+    const Bitmap with = m_game.devices().screenshot();
+    briefing.visible = false;
+    const Bitmap without = m_game.devices().screenshot();
+    briefing.visible = true;
+
+    Rect room = sheet.worldRect();
+    room.max.y = m_game.node("sheet/rule").worldRect().min.y;
+    int inside = 0, outside = 0;
+    for (int y = 0; y < with.size.y; ++y) {
+      for (int x = 0; x < with.size.x; ++x) {
+        if (with.row(y)[x] == without.row(y)[x]) continue;
+        // Logical pixels count from the bottom, and here they are as large as real ones.
+        const Vec2 middle = Vec2(glm::ivec2(x, y)) + 0.5f;
+        ++(room.contains({middle.x, kDesignSize.y - middle.y}) ? inside : outside);
+      }
+    }
+    EXPECT_EQ(outside, 0) << "frame " << frame << ", with " << inside << " on the sheet";
+    framesWithText += inside > 0;
+  }
+  EXPECT_GT(framesWithText, framesIn(0.8f) / 2) << "the briefing shows while the sheet rises";
 }
 
 TEST_F(Loading, ABattleThatCannotBeBuiltLeadsBackToTheMap) {

@@ -11,12 +11,15 @@
 #include "engine/platform/presenter.h"
 #include "engine/platform/rasterise.h"
 #include "engine/platform/sdl_rect.h"
+#include "engine/platform/window_place.h"
 #include "engine/render/picture.h"
 
 namespace engine {
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
+/// How long after showing the window its frame is waited for.
+constexpr std::chrono::seconds kFramePatience{2};
 
 [[noreturn]] void failToOpen(std::string_view reason) {
   throw std::runtime_error(fmt::format("cannot open a window: {}", reason));
@@ -45,6 +48,33 @@ std::optional<Key> keyOf(const SDL_KeyboardEvent& event) {
     default:
       return std::nullopt;
   }
+}
+
+/// The part of the display that panels and docks leave free; none when SDL cannot tell.
+std::optional<DesktopArea> usableAreaOf(int display) {
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0 &&
+      SDL_GetDisplayBounds(display, &area) != 0) {
+    logWarning("cannot tell how large the display is: {}", SDL_GetError());
+    return std::nullopt;
+  }
+  return DesktopArea{{area.x, area.y}, {area.w, area.h}};
+}
+
+/// None until the desktop has framed the window, and none where it never does.
+FrameWidths frameOf(SDL_Window* window) {
+  FrameWidths frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+    return {};
+  }
+  return frame;
+}
+
+DesktopArea placeOf(SDL_Window* window) {
+  DesktopArea place;
+  SDL_GetWindowPosition(window, &place.origin.x, &place.origin.y);
+  SDL_GetWindowSize(window, &place.size.x, &place.size.y);
+  return place;
 }
 
 PointerAction actionOf(const SDL_Event& event) {
@@ -97,14 +127,50 @@ Window::~Window() = default;
 void Window::create(const WindowOptions& options) {
   const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
-  m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags));
+  m_wantedSize = options.size;
+  // Centred by SDL, a window larger than the display would hang over both of its edges.
+  const std::optional<DesktopArea> usable = usableAreaOf(0);
+  const DesktopArea place =
+      usable ? placeNewWindow(options.size, *usable, {})
+             : DesktopArea{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, options.size};
+  m_window.reset(SDL_CreateWindow(options.title.c_str(), place.origin.x, place.origin.y,
+                                  place.size.x, place.size.y, flags));
   if (!m_window) failToOpen(SDL_GetError());
   SDL_SetWindowMinimumSize(m_window.get(), kSmallestWindow.x, kSmallestWindow.y);
 }
 
 void Window::setResolution(glm::ivec2 pixels) {
-  SDL_SetWindowSize(m_window.get(), pixels.x, pixels.y);
+  m_wantedSize = pixels;
+  const auto usable = usableAreaOf(SDL_GetWindowDisplayIndex(m_window.get()));
+  if (!usable) {
+    SDL_SetWindowSize(m_window.get(), pixels.x, pixels.y);
+    return;
+  }
+  moveTo(placeResizedWindow(placeOf(m_window.get()), pixels, *usable, frameOf(m_window.get())));
+}
+
+// The desktop frames a window a moment after it is shown, and the frame must fit on the display
+// too. A desktop that has not framed it by the deadline is taken to draw no frame.
+void Window::makeRoomForFrame() {
+  const FrameWidths frame = frameOf(m_window.get());
+  if (frame == FrameWidths{}) {
+    if (std::chrono::steady_clock::now() > *m_frameDeadline) m_frameDeadline.reset();
+    return;
+  }
+  m_frameDeadline.reset();
+  if (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) return;
+  const auto usable = usableAreaOf(SDL_GetWindowDisplayIndex(m_window.get()));
+  if (usable && moveTo(placeNewWindow(m_wantedSize, *usable, frame))) m_needsRepaint = true;
+}
+
+bool Window::moveTo(const DesktopArea& place) {
+  const DesktopArea now = placeOf(m_window.get());
+  if (place == now) return false;
+  if (place.size != now.size) SDL_SetWindowSize(m_window.get(), place.size.x, place.size.y);
+  if (place.origin != now.origin)
+    SDL_SetWindowPosition(m_window.get(), place.origin.x, place.origin.y);
+  m_pixelSize = glm::max(m_presenter->pixelSize(), 1);
+  return true;
 }
 
 void Window::setIcon(const Picture& picture) {
@@ -127,6 +193,7 @@ void Window::openUrl(const std::string& url) {
 }
 
 void Window::pollEvents(Input& input) {
+  if (m_frameDeadline) makeRoomForFrame();
   placeTextInput(input.textArea);
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) {
@@ -153,7 +220,11 @@ void Window::waitForEvent(std::chrono::steady_clock::time_point deadline) {
 
 void Window::show(std::span<const Blit> blits, std::span<const Rect> changed) {
   if (!m_needsRepaint && changed.empty()) return;
-  if (!(SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(m_window.get());
+  if (!(SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_SHOWN)) {
+    SDL_ShowWindow(m_window.get());
+    if (!std::exchange(m_wasShown, true))
+      m_frameDeadline = std::chrono::steady_clock::now() + kFramePatience;
+  }
   const Rect whole{{0, 0}, m_pixelSize};
   m_presenter->present(blits, m_needsRepaint ? std::span(&whole, 1) : changed);
   m_needsRepaint = false;

@@ -16,12 +16,15 @@ union SDL_Event;
 
 namespace engine {
 
+struct DesktopArea;
 struct Picture;
 
 class Presenter;
 
 struct WindowOptions {
   std::string title;
+  /// As large as it is wanted where that fits on the display with the window's frame, and else as
+  /// large as does fit, of the same shape.
   glm::ivec2 size{1280, 720};
   bool fullscreen = false;
 };
@@ -62,6 +65,11 @@ class Window final : public Screen {
   };
 
   void create(const WindowOptions& options);
+  /// Shrinks and moves the window, when it must, to fit on the display with its frame, once the
+  /// desktop has framed it.
+  void makeRoomForFrame();
+  /// Answers whether the window had to change.
+  bool moveTo(const DesktopArea& place);
   void handle(const SDL_WindowEvent& event, Input& input);
   std::optional<InputEvent> translate(const SDL_Event& event) const;
   /// In the units of the window system, which on a dense display are larger than pixels.
@@ -74,8 +82,13 @@ class Window final : public Screen {
   std::unique_ptr<SDL_Window, Closer> m_window;
   std::unique_ptr<Presenter> m_presenter;
   glm::ivec2 m_pixelSize{};
+  /// What the game asked for, which the window takes as far as it fits on the display.
+  glm::ivec2 m_wantedSize{};
   std::optional<Rect> m_textArea;
   bool m_hidden = false;
+  bool m_wasShown = false;
+  /// Until when the frame is still looked for.
+  std::optional<std::chrono::steady_clock::time_point> m_frameDeadline;
   bool m_needsRepaint = true;
   bool m_closeRequested = false;
 };
