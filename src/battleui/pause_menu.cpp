@@ -3,6 +3,7 @@
 #include "battleui/battle_view.h"
 #include "battleui/hud.h"
 #include "battleui/leave_battle.h"
+#include "core/options.h"
 #include "engine/io/settings.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/slider.h"
@@ -66,6 +67,7 @@ void BattleView::showOpt() {
 void BattleView::disPot() {
   playClick();
   m_optPanel->node().setActive(false);
+  storeOptions();
 }
 
 void BattleView::showVolumes() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "battleui/battle_view.h"
 #include "battleui/hud.h"
@@ -72,14 +74,20 @@ const char* limitKey(const BoardLogic::GameTaskData& task) {
   }
 }
 
-/// Answers the limit, or 0 without one.
-int showTurnLimit(const Node& body, int round) {
+/// Answers the limit, if the first task has one.
+std::optional<int> showTurnLimit(const Node& body, int round) {
   const auto& tasks = battle().m_GameTask;
   const char* key = tasks.empty() ? nullptr : limitKey(tasks.front());
-  if (!key) return 0;
+  if (!key) return std::nullopt;
   const int limit = tasks.front().m_TurnNum;
   setText(body, "targetBg/Text", tr(key, limit - round));
   return limit;
+}
+
+/// "Round 7/20", or "Round 7" when nothing limits the rounds.
+std::string roundLabel(int round, std::optional<int> limit) {
+  if (!limit) return fmt::format("{}{}", tr("key_huihe"), round);
+  return fmt::format("{}{}/{}", tr("key_huihe"), round, *limit);
 }
 
 void flashHint(Text& hint, int round) {
@@ -117,7 +125,7 @@ void BattleView::showTurnPanel(int addgold, int addsteel, int addoil) {
   for (int row = 1; const JudgedTask& task : judgeStarTasks()) {
     setText(body, fmt::format("txt_task{}", row++), task.description);
   }
-  m_turnNum->text = fmt::format("{}{}/{}", tr("key_huihe"), round, showTurnLimit(body, round));
+  m_turnNum->text = roundLabel(round, showTurnLimit(body, round));
   m_turnNum->node().parent()->setActive(true);
   flashHint(body.at<Text>("Text"), round);
 

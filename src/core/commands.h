@@ -35,7 +35,7 @@ struct CommandCaptions {
   std::string cmd_name_standby = "Standby";
   std::string cmd_name_attack = "Attack";
   std::string cmd_name_move = "Move";
-  std::string cmd_name_general = "Ganeral";
+  std::string cmd_name_general = "General";
   std::string cmd_name_Produce = "Produce";
   std::string cmd_name_Build = "Build";
   std::string cmd_name_FlyChangeMode = "Swirling";
@@ -44,8 +44,8 @@ struct CommandCaptions {
   std::string cmd_name_SanShe = "Scatter";
   std::string cmd_name_Buji = "Supply";
   std::string cmd_name_Zhuangzai = "Load";
-  std::string cmd_name_xiexia = "debus";
-  std::string cmd_name_kongtou = "airdrop";
+  std::string cmd_name_xiexia = "Debus";
+  std::string cmd_name_kongtou = "Airdrop";
   std::string cmd_name_chailei = "Defuse mine";
 };
 

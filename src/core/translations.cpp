@@ -58,7 +58,7 @@ constexpr Caption kCaptions[] = {
     {&CommandCaptions::cmd_name_standby, "待命", "Bereithalten"},
     {&CommandCaptions::cmd_name_attack, "攻击", "Angriff"},
     {&CommandCaptions::cmd_name_move, "移动", "Bewegung"},
-    {&CommandCaptions::cmd_name_general, "将领", "Generäle"},
+    {&CommandCaptions::cmd_name_general, "将领", "General"},
     {&CommandCaptions::cmd_name_Produce, "生产", "Produktion"},
     {&CommandCaptions::cmd_name_Build, "建设", "Bauen"},
     {&CommandCaptions::cmd_name_FlyChangeMode, "盘旋急转", "Drehungen"},

@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/global.h"
 #include "core/host_bridge.h"
+#include "core/options.h"
 #include "engine/io/settings.h"
 #include "engine/motion/skeleton.h"
 #include "engine/scene/scene.h"
@@ -91,7 +92,7 @@ void MianView::onCreate() {
     }
     storeFlag("mainviewFirstin");
   }
-  loadSettings();
+  loadOptions();
   AudioManager::playMusic(AudioManager::m_commonPlayer, "bgm_logo");
   show({"btn_recommend"}, platformPromotes() && checkShowHuTui());
 }
@@ -278,13 +279,6 @@ void MianView::toView() {
 
 // Settings
 
-void MianView::loadSettings() {
-  AudioManager::m_musicVolume = settings().getFloat("musicv", 1);
-  musicVolumeUpdate();
-  AudioManager::m_soundVolume = settings().getFloat("soundv", 1);
-  PlayerData.m_showGrid = settings().getInt("mpgrid") == 1;
-}
-
 Slider& MianView::slider(std::string_view name) const {
   return m_setPanel->body->at<Slider>(name);
 }
@@ -328,10 +322,7 @@ void MianView::showGridState() {
 void MianView::disPot() {
   playClick();
   m_setPanel->node().setActive(false);
-  settings().setInt("mpgrid", PlayerData.m_showGrid ? 1 : 0);
-  settings().setFloat("musicv", AudioManager::m_musicVolume);
-  settings().setFloat("soundv", AudioManager::m_soundVolume);
-  settings().save();
+  storeOptions();
 }
 
 }  // namespace cvn

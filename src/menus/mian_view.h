@@ -77,7 +77,6 @@ class MianView : public BaseUI {
   void startCampaign(Camp camp);
   void toView();
 
-  void loadSettings();
   void musicVolumeUpdate();
   void showGridState();
   engine::Slider& slider(std::string_view name) const;

@@ -77,9 +77,32 @@ TEST_F(TurnsTest, ThePanelReportsRoundIncomeAndLosses) {
 TEST_F(TurnsTest, ThePanelOpensWithoutALimitOrStarTasks) {
   GameData.mLevelDatas.at(0).mTaskIds = {9999};
   open("task capture far");
-  EXPECT_EQ(m_game.label("hud/round"), "Round 1/0");
   EXPECT_EQ(m_game.label("targetBg"), GameData.text("key_battle_open_goal"));
   EXPECT_EQ(m_game.label("txt_task1"), "");
+}
+
+TEST_F(TurnsTest, TheRoundLabelShowsALimitOnlyWhereTheFirstTaskHasOne) {
+  using engine::Language;
+  const struct {
+    Language language;
+    const char* tasks;  // null: the level has none
+    int round;
+    const char* label;
+  } cases[] = {{Language::English, "task capture far limit=20", 7, "Round 7/20"},
+               {Language::English, "task destroy_all", 4, "Round 4"},
+               {Language::English, "task protect home\n task capture far", 12, "Round 12"},
+               {Language::English, nullptr, 4, "Round 4"},
+               {Language::German, "task destroy_all", 4, "Runde 4"},
+               {Language::German, "task capture far limit=20", 3, "Runde 3/20"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (m_game.options.language != c.language) switchLanguage(c.language);
+    open(c.tasks ? c.tasks : "");
+    if (!c.tasks) board().m_GameTask.clear();
+    board().m_trunData.m_RoundCount = c.round;
+    view().showTurnPanel(0, 0, 0);
+    EXPECT_EQ(m_game.label("hud/round"), c.label);
+  }
 }
 
 TEST_F(TurnsTest, ATurnEndsOnlyOnceAndOnlyWhenConfirmed) {

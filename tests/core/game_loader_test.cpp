@@ -266,17 +266,19 @@ TEST_F(GameLoaderTest, ChoosesMessagesCaptionsAndNamesByLanguage) {
     res_Location language;
     const char* message;
     const char* caption;
+    const char* general;  // names the one general that the button gives a unit
     const char* rank;
     std::size_t names;
-  } cases[] = {{res_Location_en, "Yes", "Defuse mine", "General of the Army", 42},
-               {res_Location_cht, "是", "排雷", "元帅", 35},
-               {res_Location_de, "Ja", "Minenentfernung", "Marschall", 35}};
+  } cases[] = {{res_Location_en, "Yes", "Defuse mine", "General", "General of the Army", 42},
+               {res_Location_cht, "是", "排雷", "将领", "元帅", 35},
+               {res_Location_de, "Ja", "Minenentfernung", "General", "Marschall", 35}};
   for (const auto& expected : cases) {
     forgetProcessState();
     Global.resType = expected.language;
     GameLoader::initData();
     EXPECT_EQ(GameData.getStr("yes"), expected.message);
     EXPECT_EQ(Global.cmd_name_chailei, expected.caption);
+    EXPECT_EQ(Global.cmd_name_general, expected.general);
     EXPECT_EQ(Global.getJunxianMingchenByLevel(11), expected.rank) << "the nearest title";
     EXPECT_EQ(std::set(Global.m_TroopNames.begin(), Global.m_TroopNames.end()).size(),
               expected.names);

@@ -1,5 +1,6 @@
 #include "tools/dev/script.h"
 
+#include <cmath>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include "engine/io/text.h"
 #include "engine/scene/prefab.h"
+#include "engine/widgets/slider.h"
 #include "tools/dev/battles.h"
 #include "tools/dev/harness.h"
 #include "tools/dev/names.h"
@@ -16,6 +18,8 @@ namespace tools {
 namespace {
 
 using engine::Key;
+
+constexpr float kValueTolerance = 0.01f;
 
 /// One line of a script, read word by word.
 class Line {
@@ -115,6 +119,17 @@ void expectLabel(Line& line) {
   }
 }
 
+void expectValue(Line& line) {
+  const std::string path = line.word();
+  const float expected = line.number();
+  const auto* slider = line.game.node(path).getInChildren<engine::Slider>();
+  if (!slider) throw Failure(fmt::format("\"{}\" has no slider", path));
+  // A dragged value is only as fine as the pixels under the finger.
+  if (std::abs(slider->value() - expected) > kValueTolerance) {
+    throw Failure(fmt::format("{} stands at {:.3f}, not {}", path, slider->value(), expected));
+  }
+}
+
 void startMission(Line& line) {
   using cvn::Camp;
   static const std::map<std::string_view, Camp> kCamps = {{"axis", Camp::Camp_Axis},
@@ -161,6 +176,7 @@ const std::map<std::string_view, void (*)(Line&)> kCommands = {
     {"skip-clock", [](Line& line) { line.game.clock.seconds += line.number(); }},
 
     {"expect", expectLabel},
+    {"expect-value", expectValue},
     {"print", [](Line& line) { line.output = line.game.label(line.word()); }},
     {"where",
      [](Line& line) {
