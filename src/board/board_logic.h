@@ -465,8 +465,12 @@ class BoardLogic : public engine::Component {
   void beginBattle();
 
   // board/level_file.cpp, board/save_file.cpp
+  /// The level file of the mission being played; none, and logged, when the level is unknown.
+  static std::optional<std::string> missionLevelFile();
   bool initPiecesData();
   bool loadLevelFile(const std::string& name);
+  /// Reads only the tasks of the mission's level file, for the pieces already on the board.
+  void loadLevelTasks();
   bool loadDataFromFile();
   void readSave(engine::BinaryReader& reader);
   /// Reads the events of the pieces and of the board.

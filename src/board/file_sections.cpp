@@ -15,6 +15,8 @@ using engine::BinaryReader;
 using engine::BinaryWriter;
 
 constexpr engine::Vec3 kHaloOffset{0, 0.35f, 1};
+/// The country, the stock and the cut-scene that open a header.
+constexpr int kHeaderNumbers = 5;
 
 std::vector<std::string> readStrings(BinaryReader& reader) {
   std::vector<std::string> texts(static_cast<std::size_t>(reader.readCount()));
@@ -74,6 +76,14 @@ void readHeader(BinaryReader& reader, BoardLogic& board) {
   dropMissingFlags(board);
 }
 
+void skipHeader(BinaryReader& reader) {
+  for (int number = 0; number < kHeaderNumbers; ++number) reader.readInt();
+  readStrings(reader);
+  readInts(reader);
+  readStrings(reader);
+  readInts(reader);
+}
+
 void writeHeader(BinaryWriter& writer, const BoardLogic& board) {
   writer.writeInt(board.m_CurrentPlayerCountry);
   writer.writeInt(board.m_initGold);
@@ -97,6 +107,20 @@ void BoardLogic::laodGameEvendData(BinaryReader& reader) {
   for (int left = reader.readCount(); left > 0; --left) {
     node().add<GameEvent>().LoadData(reader, *this);
   }
+}
+
+void skipEvents(BinaryReader& reader, BoardLogic& board) {
+  // A file may mark an event as played, which would count its group as fired.
+  const std::vector<int> firedGroups = board.m_InviableEventGroups;
+  GameEvent scratch;
+  for (int left = reader.readCount(); left > 0; --left) {
+    reader.readInt();
+    scratch.LoadData(reader, board);
+  }
+  if (reader.readBool()) {
+    for (int left = reader.readCount(); left > 0; --left) scratch.LoadData(reader, board);
+  }
+  board.m_InviableEventGroups = firedGroups;
 }
 
 void writeEvents(BinaryWriter& writer, const BoardLogic& board,

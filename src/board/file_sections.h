@@ -22,7 +22,10 @@ void writeInts(engine::BinaryWriter& writer, std::span<const int> numbers);
 /// The player's country and stock, the opening cut-scene, the countries and the enemy's techs.
 void readHeader(engine::BinaryReader& reader, BoardLogic& board);
 void writeHeader(engine::BinaryWriter& writer, const BoardLogic& board);
+void skipHeader(engine::BinaryReader& reader);
 
+/// Reads past the events of the pieces and of the board, leaving the board's own as they are.
+void skipEvents(engine::BinaryReader& reader, BoardLogic& board);
 /// The events of those pieces and of the board.
 void writeEvents(engine::BinaryWriter& writer, const BoardLogic& board,
                  std::span<PiecesLogic* const> pieces);

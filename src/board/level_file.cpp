@@ -1,6 +1,7 @@
 // The level file: everything of a mission but its cells.
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -120,14 +121,19 @@ std::string BoardLogic::levelResource(const std::string& name) {
   return "levels/" + name + ".assets";
 }
 
-bool BoardLogic::initPiecesData() {
-  if (Global.m_isInTeach) return loadLevelFile(kTutorialFile);
+std::optional<std::string> BoardLogic::missionLevelFile() {
+  if (Global.m_isInTeach) return kTutorialFile;
   const LevelData* level = Global.currentLevel();
   if (!level) {
     engine::logError("the level table lacks level {}", Global.getCurfightLevelId());
-    return false;
+    return std::nullopt;
   }
-  return loadLevelFile(levelFileName(level->mPrefab, Global.m_diffMode, Global.m_curSelectedCamp));
+  return levelFileName(level->mPrefab, Global.m_diffMode, Global.m_curSelectedCamp);
+}
+
+bool BoardLogic::initPiecesData() {
+  const auto name = missionLevelFile();
+  return name && loadLevelFile(*name);
 }
 
 bool BoardLogic::loadLevelFile(const std::string& name) {
@@ -160,6 +166,22 @@ bool BoardLogic::loadLevelFile(const std::string& name) {
   } catch (const engine::FormatError& error) {
     engine::logError("cannot load {}: {}", path, error.what());
     return false;
+  }
+}
+
+void BoardLogic::loadLevelTasks() {
+  const auto name = missionLevelFile();
+  if (!name) throw engine::FormatError("its level is unknown");
+  const auto contents = engine::resources().read(levelResource(*name));
+  if (!contents) throw engine::FormatError("its level file is missing");
+  try {
+    engine::BinaryReader reader(engine::asBytes(*contents));
+    skipHeader(reader);
+    for (int left = reader.readCount(); left > 0; --left) readEntry(reader);
+    skipEvents(reader, *this);
+    readTasks(reader, *this);
+  } catch (const engine::FormatError& error) {
+    throw engine::FormatError(fmt::format("its level file is damaged: {}", error.what()));
   }
 }
 

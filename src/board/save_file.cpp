@@ -227,11 +227,18 @@ void BoardLogic::readSave(BinaryReader& reader) {
     }
   }
 
-  // No map has tasks of its own, so a save that ended before its tasks would be won at once. Only
-  // the tallies behind them may be absent.
-  readComputerPlayed(reader);
-  laodGameEvendData(reader);
-  readTasks(reader, *this);
+  // Older saves end after the pieces, or after their events. What such a save lacks stays as a new
+  // battle of the mission has it: the map's own events, no tallies, and the tasks of the level
+  // file, since no map has tasks and a battle without them is won at once.
+  if (reader.remaining() > 0) {
+    readComputerPlayed(reader);
+    laodGameEvendData(reader);
+  }
+  if (reader.remaining() > 0) {
+    readTasks(reader, *this);
+  } else {
+    loadLevelTasks();
+  }
   if (reader.remaining() > 0) readTallies(reader, *this);
 
   restoreCargo();

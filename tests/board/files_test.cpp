@@ -1,5 +1,6 @@
 #include "engine/io/files.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -132,6 +133,19 @@ class FileTest : public support::BattleTest {
 
   /// Keeps the real menus, which would load and save the profile, out of it.
   static void useEmptyMenuScene() { engine::resources().provide("scenes/SceneUI.xml", "<node/>"); }
+
+  /// Where the parts of the tail of the save just written begin: the units that the computer plays
+  /// for the player, the tasks and the tallies. For a battle that has no such units and has built
+  /// and cleared nothing.
+  static std::array<std::size_t, 3> tailOf(const engine::Bytes& save) {
+    engine::BinaryWriter events;
+    writeEvents(events, board(), PieceManager::mInstance().mPiecedata);
+    engine::BinaryWriter tasks;
+    writeTasks(tasks, board());
+    const std::size_t tallies = save.size() - 2 * sizeof(std::int32_t);
+    const std::size_t tasksAt = tallies - tasks.bytes().size();
+    return {tasksAt - events.bytes().size() - sizeof(std::int32_t), tasksAt, tallies};
+  }
 };
 
 TEST_F(FileTest, AContinuedBattleStandsAndGoesOnAsTheUninterruptedOne) {
@@ -219,18 +233,53 @@ TEST_F(FileTest, AMissingOrCutOffSaveLeadsBackToTheMissionsAndLeavesTheProfileAl
     return isRefused();
   };
 
-  // The two empty tallies at the end are optional.
-  const std::size_t lengthOfTasks = save.size() - 2 * sizeof(std::int32_t);
-  for (std::size_t length = 0; length < lengthOfTasks; length += 13) {
+  // The tail may be missing, or end after one of its parts, but a part that it holds must be whole.
+  const auto [tail, tasks, tallies] = tailOf(save);
+  std::vector<std::size_t> cuts{tail + 1, tasks - 1, tasks + 1, tallies - 1, tallies + 1};
+  for (std::size_t length = 0; length < tail; length += 13) cuts.push_back(length);
+  for (const std::size_t length : cuts) {
     ASSERT_TRUE(engine::writeFile(Global.missionFile(), std::span(save).first(length)));
     ASSERT_TRUE(isSaveRefused()) << length;
   }
   FileUtils::DeleteFile(Global.missionFile());
   EXPECT_TRUE(isSaveRefused());
   EXPECT_TRUE(PlayerData.m_curUsedTroop.empty() && PlayerData.m_curUseGeneral.empty());
+}
 
-  ASSERT_TRUE(engine::writeFile(Global.missionFile(), std::span(save).first(lengthOfTasks)));
-  EXPECT_FALSE(isSaveRefused());
+TEST_F(FileTest, AnOlderSaveWithoutTheTailGoesOnForTheMissionsTasks) {
+  useEmptyMenuScene();
+  skirmish(R"(
+    player
+      infantry_1 7,2
+    enemy
+      infantry_1 8,2 name=boss
+    task destroy boss limit=12
+    on turn 9
+      camera far)");
+  passRound(2);
+  const engine::Bytes save = *engine::readFile(Global.missionFile());
+  const auto [tail, tasks, tallies] = tailOf(save);
+  for (const std::size_t length : {tail, tasks, tallies}) {
+    SCOPED_TRACE(length);
+    ASSERT_TRUE(engine::writeFile(Global.missionFile(), std::span(save).first(length)));
+    continueFromSave();
+    ASSERT_NE(Global.mBoardLogic, nullptr);
+    ASSERT_THAT(board().m_GameTask, SizeIs(1));
+    EXPECT_EQ(board().m_GameTask.front().m_TurnNum, 12);
+    EXPECT_EQ(board().m_GameTask.front().m_objList.at(0), &piece({8, 2}));
+    EXPECT_TRUE(board().m_BuildNumTask.empty() && board().m_KillNumTask.empty());
+    EXPECT_FALSE(board().isDecided());
+
+    piece({8, 2}).setHp(1);
+    attack({7, 2}, {8, 2});
+    EXPECT_EQ(board().outcome(), BoardLogic::Outcome::Won);
+  }
+
+  // Without its level file such a save has no goal to go on for.
+  engine::resources().provide(kLevelFile, "");
+  ASSERT_TRUE(engine::writeFile(Global.missionFile(), std::span(save).first(tail)));
+  Global.m_loadDataFromFile = true;
+  EXPECT_TRUE(isRefused());
 }
 
 TEST_F(FileTest, ASaveOfABoardThatCannotBeIsRefused) {
