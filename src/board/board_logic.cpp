@@ -80,12 +80,13 @@ TurnData firstRound(const BoardLogic& board) {
           .m_firstRoundCountry = country};
 }
 
-/// Gives up a battle whose file cannot be read.
+/// Gives up a battle whose file cannot be read. A level file is the game's own and is only
+/// logged; the player is told why his saved battle does not go on.
 void returnToMenus(engine::Node& map) {
   Global.mBoardLogic = nullptr;
   map.destroy();
   PieceManager::Destory();
-  abandonBattle();
+  abandonBattle(Global.m_loadDataFromFile ? "key_save_unreadable" : "");
 }
 
 }  // namespace

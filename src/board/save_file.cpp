@@ -9,6 +9,8 @@
 #include "core/file_utils.h"
 #include "core/game_data.h"
 #include "core/global.h"
+#include "core/save_alarm.h"
+#include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "profile/achievements.h"
 #include "profile/player_data.h"
@@ -184,7 +186,10 @@ void BoardLogic::saveToFile() {
   writeTasks(file, *this);
   writeTallies(file, *this);
 
-  const bool tiedTroop = file.close() && commitArmy();
+  const engine::Written written = file.close();
+  SaveAlarm::note(written);
+  // The army is tied to the mission only by a save that the mission screen can continue.
+  const bool tiedTroop = written && commitArmy();
   if ((tiedTroop || needSavePlayerData) && PlayerData.saveToFile()) needSavePlayerData = false;
 }
 
@@ -196,6 +201,8 @@ bool BoardLogic::loadDataFromFile() {
     readSave(file->reader());
   } catch (const FormatError& error) {
     engine::logError("cannot continue from {}: {}", path, error.what());
+    // Kept beside, so that the mission screen offers a fresh start instead of this file again.
+    if (FileUtils::hasFile(path)) engine::setFileAside(path);
     return false;
   }
   if (commitArmy()) PlayerData.saveToFile();

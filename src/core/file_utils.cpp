@@ -1,11 +1,10 @@
 #include "core/file_utils.h"
 
-#include "engine/io/files.h"
 #include "engine/io/log.h"
 
 namespace cvn {
 
-bool BinaryFile::close() const {
+engine::Written BinaryFile::close() const {
   return engine::writeFile(m_path, bytes());
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/turn_data.h"
 #include "engine/io/binary.h"
+#include "engine/io/files.h"
 
 namespace cvn {
 
@@ -14,7 +15,7 @@ class BinaryFile : public engine::BinaryWriter {
   explicit BinaryFile(std::string path) : m_path(std::move(path)) {}
 
   /// A failure is logged and leaves the old file as it was.
-  [[nodiscard]] bool close() const;
+  [[nodiscard]] engine::Written close() const;
 
  private:
   std::string m_path;

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/global.h"
 #include "core/object_pool.h"
+#include "core/save_alarm.h"
 #include "engine/scene/schema.h"
 #include "profile/achievements.h"
 #include "profile/player_data.h"
@@ -22,6 +23,7 @@ void resetCore() {
   GameobjectPool::getIntance() = {};
   AudioManager::reset();
   AchieveUtils::reset();
+  SaveAlarm::reset();
 }
 
 }  // namespace cvn

@@ -211,7 +211,8 @@ struct Profile {
   static std::string filePath();
   /// Loads the file, or starts a new profile when there is none. A damaged file is set aside.
   void loadFromFile();
-  /// False, leaving the old file, when the write fails or the profile was never loaded.
+  /// False, leaving the old file, when the write fails or the profile was never loaded. A failed
+  /// write is told to the player.
   bool saveToFile() const;
   /// Replaces the profile by a file's image and drops all unfinished missions; the caller saves.
   /// False, changing nothing, when the image cannot be read.

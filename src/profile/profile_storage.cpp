@@ -2,6 +2,7 @@
 
 #include "core/file_utils.h"
 #include "core/global.h"
+#include "core/save_alarm.h"
 #include "engine/io/files.h"
 #include "engine/io/log.h"
 #include "engine/io/settings.h"
@@ -117,7 +118,9 @@ bool Profile::saveToFile() const {
   }
   BinaryFile file = FileUtils::CreateFileWithBinary(filePath());
   writeProfile(file, *this);
-  if (!file.close()) return false;
+  const engine::Written written = file.close();
+  SaveAlarm::note(written);
+  if (!written) return false;
 
   const std::string& version = engine::systemInfo().version;
   engine::settings().setString(kVersionSetting, version.empty() ? "unknown" : version);

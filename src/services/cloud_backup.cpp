@@ -79,14 +79,13 @@ void WeChatUtils::getFileCallBack(int state, const std::string& data) {
 
 void WeChatUtils::uploadBegin(Node* obj) {
   playClick();
-  if (!hasAccount()) {
-    uploadFileCallback(HttpUtils::kFailure, {}, {});
-  } else if (std::optional<Bytes> backup = packBackup()) {
+  // Without a profile written to the disk there is nothing to send, and that fails like a refusal.
+  std::optional<Bytes> backup = hasAccount() ? packBackup() : std::nullopt;
+  if (backup) {
     startRoutine(uploadBackup(UploadUrl(), std::move(*backup),
                               std::bind_front(&WeChatUtils::uploadFileCallback, this)));
   } else {
-    unlockWaitingArchive();
-    return;
+    uploadFileCallback(HttpUtils::kFailure, {}, {});
   }
   if (obj) obj->destroy();
 }

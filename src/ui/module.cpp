@@ -48,6 +48,7 @@ void registerUi(engine::Registry& registry) {
 
 void resetUi() {
   UIManager::next_PrefabView = ui_view::ui_view_none;
+  UIManager::next_notice.clear();
   UIManager::m_maxCanvasSortLayer = 0;
   MsgDialog::m_showMessage.reset();
   MsgDialog::m_dialogType = DialogType::No;

@@ -1,7 +1,9 @@
 #include "ui/top_toast.h"
 
+#include "core/save_alarm.h"
 #include "engine/motion/tween.h"
 #include "engine/widgets/text.h"
+#include "ui/base_ui.h"
 #include "ui/tr.h"
 
 namespace cvn {
@@ -31,6 +33,9 @@ void TopToast::onDestroy() {
 }
 
 void TopToast::onUpdate() {
+  if (const auto failure = SaveAlarm::takeNews()) {
+    BaseUI::ShowToast(node().child("Canvas/Panel"), tr(*failure));
+  }
   if (AchieveUtils::isFirst) {
     if (AchieveUtils::isFirstFinish) endStartUpBurst();
   } else if (animComplete && !toastQue.empty()) {

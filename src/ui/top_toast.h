@@ -7,8 +7,9 @@
 
 namespace cvn {
 
-/// Announces achievements, one at a time, on a banner that slides down from the top of the screen.
-/// "Prefabs/uiPrefab/TopToast" is placed in the first scene and survives the later ones.
+/// Announces achievements, one at a time, on a banner that slides down from the top of the screen,
+/// and saves that fail, in a toast over whatever screen is up. "Prefabs/uiPrefab/TopToast" is
+/// placed in the first scene and survives the later ones.
 class TopToast : public Singleton<TopToast> {
  public:
   /// Drops an item without progress.

@@ -8,6 +8,8 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
 #include "ui/base_ui.h"
+#include "ui/msg_dialog.h"
+#include "ui/tr.h"
 
 namespace cvn {
 
@@ -43,6 +45,7 @@ void UIManager::onCreate() {
   const ui_view handedOver = std::exchange(next_PrefabView, ui_view_none);
   if (handedOver != ui_view_none) mNextView = handedOver;
   loadView();
+  if (!next_notice.empty()) MsgDialog::inform(tr(std::exchange(next_notice, {})));
 }
 
 void UIManager::loadView(ParamBag param) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/node.h"
 #include "ui/ui_param.h"
 
@@ -52,6 +54,8 @@ class UIManager : public engine::Component {
 
   /// The screen that the menu scene opens when it next loads.
   static inline ui_view next_PrefabView = ui_view::ui_view_none;
+  /// The text key of a message that that screen opens with, in a message box; empty for none.
+  static inline std::string next_notice;
   /// The drawing order that the next view gets.
   static inline int m_maxCanvasSortLayer = 0;
 

@@ -9,6 +9,7 @@
 
 #include "board/file_sections.h"
 #include "core/file_utils.h"
+#include "core/save_alarm.h"
 #include "engine/io/resources.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene.h"
@@ -119,13 +120,23 @@ class FileTest : public support::BattleTest {
     Global.m_leaderIdx = 0;
   }
 
-  /// Loads, and tells whether the battle was given up in good order.
+  /// Loads, and tells whether the battle was given up in good order: a save that failed is set
+  /// aside and the mission screen says so; a level file is only logged.
   bool isRefused() {
     UIManager::next_PrefabView = ui_view::ui_view_none;
+    const bool isSave = Global.m_loadDataFromFile;
+    const std::optional<engine::Bytes> save = engine::readFile(Global.missionFile());
     load();
     if (Global.mBoardLogic) return false;
     EXPECT_THAT(m_log.takeErrors(), Not(IsEmpty()));
     EXPECT_EQ(UIManager::next_PrefabView, ui_view::ui_view_mission);
+    EXPECT_EQ(std::exchange(UIManager::next_notice, {}), isSave ? "key_save_unreadable" : "");
+    if (isSave && save) {
+      EXPECT_FALSE(FileUtils::hasFile(Global.missionFile()));
+      const std::string aside = Global.missionFile() + ".damaged";
+      EXPECT_EQ(engine::readFile(aside), save);
+      FileUtils::DeleteFile(aside);
+    }
     m_game.step();
     EXPECT_EQ(engine::scene().name(), "SceneUI");
     return true;
@@ -219,6 +230,33 @@ TEST_F(FileTest, SavingBeginsWithTheThirdTurnAndTiesTheArmyToTheMission) {
   EXPECT_THAT(PlayerData.m_curUsedTroop, SizeIs(1));
   EXPECT_EQ(PlayerData.m_curUseGeneral.size(), 1U);
   EXPECT_EQ(PlayerData.getGeneralUsedLevel(0), 0);
+}
+
+TEST_F(FileTest, ASaveThatCannotBeWrittenIsToldOnceKeepsTheOldOneAndTiesNoTroop) {
+  bringTroopAndLeader();
+  skirmish("player\n  troops 1,2 1,3 1,4\n on turn 9\n  camera far");
+  // A data folder under a file refuses every write, root's too.
+  const std::string folder = Global.mWritePath;
+  ASSERT_TRUE(engine::writeFile(folder + "file", {}));
+  Global.mWritePath = folder + "file/";
+  passRound(4);
+  EXPECT_THAT(m_log.takeErrors(), SizeIs(3)) << "from the third turn on";
+  EXPECT_EQ(SaveAlarm::takeNews(), "key_save_failed_refused");
+  EXPECT_TRUE(PlayerData.m_curUsedTroop.empty());
+
+  Global.mWritePath = folder;
+  passRound();
+  const std::optional<engine::Bytes> saved = engine::readFile(Global.missionFile());
+  ASSERT_TRUE(saved);
+  EXPECT_THAT(PlayerData.m_curUsedTroop, SizeIs(1));
+  EXPECT_EQ(SaveAlarm::takeNews(), std::nullopt);
+
+  engine::refuseWrites(std::make_error_code(std::errc::no_space_on_device));
+  passRound(2);
+  engine::refuseWrites({});
+  EXPECT_THAT(m_log.takeErrors(), SizeIs(2));
+  EXPECT_EQ(SaveAlarm::takeNews(), "key_save_failed_full");
+  EXPECT_EQ(engine::readFile(Global.missionFile()), saved);
 }
 
 TEST_F(FileTest, AMissingOrCutOffSaveLeadsBackToTheMissionsAndLeavesTheProfileAlone) {

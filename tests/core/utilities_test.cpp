@@ -1,6 +1,7 @@
 #include "core/file_utils.h"
 #include "core/game_manager.h"
 #include "core/object_pool.h"
+#include "core/save_alarm.h"
 #include "tests/support/core_fixture.h"
 
 namespace cvn {
@@ -117,6 +118,30 @@ TEST_F(FileUtilsTest, ABinaryFileAppearsOnlyWhenItIsClosed) {
   auto stream = FileUtils::getFileStream(path);
   ASSERT_TRUE(stream);
   EXPECT_EQ(stream->reader().readInt(), 42);
+}
+
+TEST(SaveAlarmTest, TellsEachSpellOfFailuresOnceAndEachChangeOfReason) {
+  SaveAlarm::reset();
+  const engine::Written saved;
+  const engine::Written full{std::make_error_code(std::errc::no_space_on_device)};
+  const engine::Written locked{std::make_error_code(std::errc::read_only_file_system)};
+  struct Step {
+    std::vector<engine::Written> saves;
+    std::optional<std::string_view> told;
+  };
+  const Step steps[] = {
+      {{full}, "key_save_failed_full"},
+      {{full, full}, std::nullopt},
+      {{locked}, "key_save_failed_refused"},
+      {{saved}, std::nullopt},
+      {{locked, saved, locked}, "key_save_failed_refused"},
+      {{saved, full, full, saved, locked}, "key_save_failed_refused"},
+      {{}, std::nullopt},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    for (const engine::Written& outcome : steps[i].saves) SaveAlarm::note(outcome);
+    EXPECT_EQ(SaveAlarm::takeNews(), steps[i].told) << "step " << i;
+  }
 }
 
 }  // namespace

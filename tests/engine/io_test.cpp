@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/io/files.h"
 #include "engine/io/text.h"
 #include "engine/ordered_map.h"
@@ -74,6 +76,58 @@ TEST_F(IoTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(writeFile(path, asBytes("new")));
   EXPECT_EQ(m_log.takeErrors().size(), 1u);
   EXPECT_EQ(readTextFile(path), "old");
+}
+
+TEST_F(IoTest, AFailedWriteTellsWhyInThePlayersTerms) {
+  namespace fs = std::filesystem;
+  struct Refusal {
+    const char* what;
+    /// Answers the file to write, which holds "old" when there is one.
+    std::function<fs::path(const fs::path& folder)> prepare;
+    WriteFault fault;
+  };
+  const Refusal refusals[] = {
+      {"a folder that is a file",
+       [](const fs::path& folder) {
+         EXPECT_TRUE(writeFile(folder / "data", asBytes("not a folder")));
+         return folder / "data/save";
+       },
+       WriteFault::Refused},
+      {"a folder where the file should be",
+       [](const fs::path& folder) {
+         fs::create_directories(folder / "save/inside");
+         return folder / "save";
+       },
+       WriteFault::Refused},
+      {"a full disk",
+       [](const fs::path& folder) {
+         EXPECT_TRUE(writeFile(folder / "save", asBytes("old")));
+         refuseWrites(std::make_error_code(std::errc::no_space_on_device));
+         return folder / "save";
+       },
+       WriteFault::DiskFull},
+      {"a failing disk",
+       [](const fs::path& folder) {
+         refuseWrites(std::make_error_code(std::errc::io_error));
+         return folder / "save";
+       },
+       WriteFault::DiskError},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.what);
+    const TempFolder folder;
+    const fs::path save = refusal.prepare(folder.path());
+    const std::optional<std::string> before = readTextFile(save);
+    const Written written = writeFile(save, asBytes("new"));
+    refuseWrites({});
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.fault(), refusal.fault) << written.error.message();
+    EXPECT_EQ(m_log.takeErrors().size(), 1u);
+    EXPECT_EQ(readTextFile(save), before);
+  }
+  EXPECT_EQ(faultOf(std::make_error_code(std::errc::read_only_file_system)), WriteFault::Refused);
+  EXPECT_EQ(faultOf(std::make_error_code(std::errc::permission_denied)), WriteFault::Refused);
+  EXPECT_TRUE(writeFile(m_folder.path() / "save", asBytes("new"))) << "refused no longer";
 }
 
 TEST_F(IoTest, SettingsOutlastTheProgramAndADamagedFileIsSetAside) {

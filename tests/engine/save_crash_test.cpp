@@ -84,6 +84,8 @@ struct Refusal {
   const char* what;
   /// Set up in the child, before it saves.
   void (*prepare)(const fs::path& folder);
+  /// What the player is told.
+  WriteFault fault;
 };
 
 /// As root, permissions do not stop a write, so the child gives up its rights first.
@@ -99,13 +101,15 @@ const Refusal kRefusals[] = {
        constexpr rlim_t kLimit = rlim_t{64} * 1024;
        const rlimit limit{kLimit, kLimit};
        setrlimit(RLIMIT_FSIZE, &limit);
-     }},
+     },
+     WriteFault::DiskFull},
     {"a read-only folder",
      [](const fs::path& folder) {
        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
                                    fs::perms::others_read | fs::perms::others_exec);
        becomeNobody();
-     }},
+     },
+     WriteFault::Refused},
 };
 
 TEST(SaveCrash, ARefusedSaveFailsAndKeepsTheOldFile) {
@@ -118,11 +122,14 @@ TEST(SaveCrash, ARefusedSaveFailsAndKeepsTheOldFile) {
     const int status = inChild([&] {
       support::LogWatch log;
       refusal.prepare(folder.path());
-      const bool saved = writeFile(save, generation(2));
-      _exit(saved ? 1 : log.takeErrors().size() == 1 ? 0 : 2);
+      const Written saved = writeFile(save, generation(2));
+      if (saved) _exit(1);
+      if (log.takeErrors().size() != 1) _exit(2);
+      _exit(saved.fault() == refusal.fault ? 0 : 4);
     });
     fs::permissions(folder.path(), fs::perms::owner_all);
-    EXPECT_EQ(status, 0) << "1: it claimed to have saved, 2: it did not log one error";
+    EXPECT_EQ(status, 0)
+        << "1: it claimed to have saved, 2: it did not log one error, 4: it gave the wrong reason";
     EXPECT_EQ(wholeGeneration(save), 1);
     EXPECT_FALSE(fileExists(save.string() + ".tmp"));
   }

@@ -157,6 +157,22 @@ TEST_F(Briefing, AnUnfinishedMissionContinuesFromItsSave) {
   EXPECT_EQ(m_game.label("hud/round"), round);
 }
 
+TEST_F(Briefing, ASavedBattleThatCannotBeReadIsSaidSoAndOffersAFreshStart) {
+  leaveUnfinished(kRiverLine);  // An empty file, which no battle can be read from.
+  open();
+  m_game.tap("continue");
+  waitForScene("Loading");
+  waitForScene("SceneUI");
+  EXPECT_THAT(m_log.takeErrors(), testing::SizeIs(1));
+  EXPECT_TRUE(says("key_save_unreadable"));
+  EXPECT_TRUE(FileUtils::hasFile(save() + ".damaged"));
+  m_game.tap("ui_MsgDialog/btn_ok");
+  m_game.wait(1);
+  openBriefing(m_game, kRiverLine);
+  EXPECT_TRUE(m_game.isShown("start"));
+  EXPECT_FALSE(m_game.isShown("continue"));
+}
+
 TEST_F(Briefing, ARestartOrALostSaveFreesTheMissionsTroops) {
   const auto commit = [id = addTroop("Falcon", kTank).m_idx] {
     PlayerData.addUsedTroop(id, kRiverLine, Global.m_diffMode, Camp::Camp_Axis);

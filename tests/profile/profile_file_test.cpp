@@ -1,6 +1,9 @@
 #include <array>
+#include <functional>
+#include <map>
 #include <ranges>
 
+#include "core/save_alarm.h"
 #include "engine/io/files.h"
 #include "profile/achievements.h"
 #include "profile/profile_format.h"
@@ -266,13 +269,42 @@ TEST_F(ProfileFileTest, AFileWithAnyByteChangedIsRefusedOrCanBePlayedAndSaved) {
   }
 }
 
-TEST_F(ProfileFileTest, AFailedSaveKeepsTheOldFileAndItsLayout) {
-  load(kOldFile.bytes());
-  std::filesystem::create_directory(Profile::filePath() + ".tmp");
-  EXPECT_FALSE(PlayerData.saveToFile());
-  EXPECT_THAT(m_log.takeErrors(), SizeIs(1));
-  EXPECT_EQ(onDisk(), kOldFile.bytes());
-  EXPECT_FALSE(engine::settings().has("version"));
+TEST_F(ProfileFileTest, AFailedSaveKeepsTheOldFileAndItsLayoutAndTellsThePlayerWhy) {
+  const std::string blocker = Profile::filePath() + ".tmp";
+  const std::map<std::string_view, std::pair<std::function<void(bool)>, std::string_view>> cases = {
+      {"a folder in the new file's way",
+       {[&](bool refuse) {
+          if (refuse) {
+            std::filesystem::create_directory(blocker);
+          } else {
+            std::filesystem::remove(blocker);
+          }
+        },
+        "key_save_failed_refused"}},
+      {"a full disk",
+       {[](bool refuse) {
+          engine::refuseWrites(refuse ? std::make_error_code(std::errc::no_space_on_device)
+                                      : std::error_code());
+        },
+        "key_save_failed_full"}}};
+  for (const auto& [name, refusal] : cases) {
+    SCOPED_TRACE(name);
+    const auto& [refuse, told] = refusal;
+    load(kOldFile.bytes());
+    refuse(true);
+    EXPECT_FALSE(PlayerData.saveToFile());
+    EXPECT_FALSE(PlayerData.saveToFile());
+    EXPECT_THAT(m_log.takeErrors(), SizeIs(2));
+    EXPECT_EQ(SaveAlarm::takeNews(), told) << "once for both";
+    EXPECT_EQ(SaveAlarm::takeNews(), std::nullopt);
+    EXPECT_EQ(onDisk(), kOldFile.bytes());
+    EXPECT_FALSE(engine::settings().has("version"));
+
+    refuse(false);
+    EXPECT_TRUE(PlayerData.saveToFile());
+    EXPECT_EQ(SaveAlarm::takeNews(), std::nullopt);
+    engine::settings().erase("version");
+  }
 }
 
 TEST_F(ProfileFileTest, ARestoreDropsUnfinishedMissionsButOnlyWhenItSucceeds) {

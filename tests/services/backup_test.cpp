@@ -264,9 +264,21 @@ TEST_F(Backup, AFirstSaveThatFailsOrHasNoFileLeavesTheDialogUsable) {
   expectToast("key_trs_backupfailed");
   engine::deleteFile(Profile::filePath());
   check();
+  expectToast("key_trs_backupfailed");
   EXPECT_EQ(web().sent.size(), 3U);
   m_game.tap("ui_dialogPanel/btn3");
   EXPECT_FALSE(m_game.isShown("ui_dialogPanel"));
+}
+
+TEST_F(Backup, ACopyKeptOnThisComputerThatCannotBeWrittenFailsAsOnAServer) {
+  // A file where the folder of the copies should be refuses them, even to root.
+  ASSERT_TRUE(engine::writeFile(m_folder.path() / "backups", {}));
+  signIn();
+  check();
+  expectToast("key_trs_backupfailed");
+  EXPECT_THAT(m_log.takeErrors(), testing::SizeIs(1));
+  EXPECT_TRUE(m_game.canTap("ui_dialogPanel/btn1"));
+  EXPECT_TRUE(web().sent.empty());
 }
 
 TEST_F(Backup, ARestoreBlocksInputAndIsAppliedEvenAfterItsDialogHasGone) {

@@ -1,5 +1,6 @@
 #include "tests/support/engine_fixture.h"
 
+#include "engine/io/files.h"
 #include "engine/module.h"
 #include "engine/scene/prefab.h"
 
@@ -23,6 +24,11 @@ EngineTest::EngineTest()
              .packageId = "test"} {
   engine::registerEngine(m_registry);
   restartEngine();
+}
+
+EngineTest::~EngineTest() {
+  // A test that fails before it lets writes through again must not spoil the next.
+  engine::refuseWrites({});
 }
 
 void EngineTest::restartEngine() {

@@ -43,6 +43,7 @@ class LogWatch {
 class EngineTest : public testing::Test {
  protected:
   EngineTest();
+  ~EngineTest() override;
 
   /// Ends the engine and starts another on the same data folder, with `m_info` as it now is.
   void restartEngine();

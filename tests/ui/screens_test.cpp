@@ -1,6 +1,7 @@
 #include <array>
 
 #include "core/global.h"
+#include "core/save_alarm.h"
 #include "engine/io/resources.h"
 #include "engine/widgets/canvas.h"
 #include "profile/player_data.h"
@@ -183,6 +184,17 @@ TEST_F(Banner, ASecondOneLeavesTheFirstInCharge) {
   m_game.step();
   report("still heard");
   EXPECT_EQ(m_banner.toastQue.size(), 1u);
+}
+
+TEST_F(Banner, ToastsASaveThatFailedOverAnyScreen) {
+  SaveAlarm::note({std::make_error_code(std::errc::no_space_on_device)});
+  m_game.step(2);
+  EXPECT_EQ(m_game.label("toastText"), tr("key_save_failed_full"));
+  EXPECT_EQ(m_game.node("toastText").parent(), &m_banner.node().child("Canvas/Panel"));
+  m_game.waitUntilGone("toastText");
+  SaveAlarm::note({std::make_error_code(std::errc::no_space_on_device)});
+  m_game.step(2);
+  EXPECT_FALSE(m_game.isShown("toastText")) << "told already";
 }
 
 using Labels = UiTest;

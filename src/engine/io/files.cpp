@@ -14,6 +14,9 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+/// Set by `refuseWrites`.
+std::error_code g_refusal;
+
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
 template <class Buffer>
@@ -32,7 +35,9 @@ std::error_code writeSynced(const fs::path& path, ByteSpan bytes) {
   const bool written =
       file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
       std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-  return {written ? 0 : errno, std::generic_category()};
+  if (written) return {};
+  // A failure that sets no error must not pass for a success.
+  return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
 /// Makes a rename in the folder outlast a power cut. Without it the old file comes back, which is
@@ -59,20 +64,47 @@ std::optional<std::string> readTextFile(const fs::path& path) {
   return readWhole<std::string>(path);
 }
 
-bool writeFile(const fs::path& path, ByteSpan bytes) {
+WriteFault faultOf(std::error_code error) {
+  switch (error.default_error_condition().value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return WriteFault::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOTDIR:
+    case EISDIR:
+    case EEXIST:
+    case ENOENT:
+    case ETXTBSY:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return WriteFault::Refused;
+    default:
+      return WriteFault::DiskError;
+  }
+}
+
+Written writeFile(const fs::path& path, ByteSpan bytes) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   const fs::path temporary = path.string() + ".tmp";
-  std::error_code error;
-  fs::create_directories(folder, error);
+  std::error_code error = g_refusal;
+  if (!error) fs::create_directories(folder, error);
   if (!error) error = writeSynced(temporary, bytes);
   if (!error) fs::rename(temporary, path, error);
   if (error) {
     logError("cannot write {}: {}", path.string(), error.message());
-    if (fileExists(temporary)) fs::remove(temporary, error);
-    return false;
+    std::error_code ignored;
+    if (fileExists(temporary)) fs::remove(temporary, ignored);
+    return {error};
   }
   syncFolder(folder);
-  return true;
+  return {};
+}
+
+void refuseWrites(std::error_code error) {
+  g_refusal = error;
 }
 
 void deleteFile(const fs::path& path) {

@@ -45,6 +45,9 @@ const ContentRule kRule([](ContentCheck& check) {
   // The gallery's sampler of the shared widgets.
   check.templates({"widgets/sampler/screen"});
   check.children("Prefabs/uiPrefab/TopToast", {"Canvas/Panel/finishItem/des_txt"});
+  // A save that fails, and a saved battle that cannot be continued.
+  check.messages({"key_save_failed_full", "key_save_failed_refused", "key_save_failed_error",
+                  "key_save_unreadable"});
   check.children("Prefabs/uiPrefab/ui_NewUnitsUnlockDialog", {"Canvas/Bg"});
   check.children("Prefabs/uiPrefab/ui_tipsView", {"maskFunc", "demo1", "demo2", "demo3", "demo4",
                                                   "demo5", "demo6", "demo7", "demo8"});

@@ -49,7 +49,7 @@ bool replaceBuiltFiles(const fs::path& folder, const Files& files) {
   }
   fs::remove_all(folder / "levels");
   return std::ranges::all_of(files, [&](const auto& file) {
-    return engine::writeFile(folder / file.first, engine::asBytes(file.second));
+    return static_cast<bool>(engine::writeFile(folder / file.first, engine::asBytes(file.second)));
   });
 }
 

@@ -43,7 +43,7 @@ bool storeInTemplate(const std::vector<float>& matrix) {
   }
   const std::size_t first = field + kMatrixField.size();
   source.replace(first, source.find('"', first) - first, fieldTextOf(matrix));
-  return engine::writeFile(*path, engine::asBytes(source));
+  return static_cast<bool>(engine::writeFile(*path, engine::asBytes(source)));
 }
 
 class Suppression final : public Verb {
