@@ -1,6 +1,7 @@
 #include "core/options.h"
 
 #include "core/audio_manager.h"
+#include "core/save_alarm.h"
 #include "engine/io/settings.h"
 #include "profile/player_data.h"
 
@@ -26,7 +27,8 @@ void storeOptions() {
   settings.setInt(kGrid, PlayerData.m_showGrid ? 1 : 0);
   settings.setFloat(kMusicVolume, AudioManager::m_musicVolume);
   settings.setFloat(kSoundVolume, AudioManager::m_soundVolume);
-  settings.save();
+  // The player chose these just now, so a write that fails is told, as a failed save is.
+  SaveAlarm::note(settings.save());
 }
 
 }  // namespace cvn

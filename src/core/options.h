@@ -8,7 +8,7 @@ namespace cvn {
 
 /// Puts the stored options into effect; a missing one takes its default.
 void loadOptions();
-/// Writes the options in effect into the settings and saves them.
+/// Writes the options in effect into the settings and saves them; a failure is told to the player.
 void storeOptions();
 
 }  // namespace cvn

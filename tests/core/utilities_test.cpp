@@ -1,6 +1,7 @@
 #include "core/file_utils.h"
 #include "core/game_manager.h"
 #include "core/object_pool.h"
+#include "core/options.h"
 #include "core/save_alarm.h"
 #include "tests/support/core_fixture.h"
 
@@ -142,6 +143,25 @@ TEST(SaveAlarmTest, TellsEachSpellOfFailuresOnceAndEachChangeOfReason) {
     for (const engine::Written& outcome : steps[i].saves) SaveAlarm::note(outcome);
     EXPECT_EQ(SaveAlarm::takeNews(), steps[i].told) << "step " << i;
   }
+}
+
+using OptionsTest = support::CoreTest;
+
+TEST_F(OptionsTest, ThoseThatCannotBeStoredAreToldAndStoredAtTheNextClose) {
+  SaveAlarm::reset();
+  PlayerData.m_showGrid = true;
+  engine::refuseWrites(std::make_error_code(std::errc::no_space_on_device));
+  storeOptions();
+  EXPECT_THAT(m_log.takeErrors(), SizeIs(1));
+  EXPECT_EQ(SaveAlarm::takeNews(), "key_save_failed_full");
+
+  engine::refuseWrites({});
+  storeOptions();
+  EXPECT_EQ(SaveAlarm::takeNews(), std::nullopt);
+  restartEngine();
+  PlayerData.m_showGrid = false;
+  loadOptions();
+  EXPECT_TRUE(PlayerData.m_showGrid);
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ void Settings::erase(std::string_view key) {
   m_changed |= m_values.erase(std::string(key)) > 0;
 }
 
-bool Settings::save() {
-  if (!m_changed) return true;
+Written Settings::save() {
+  if (!m_changed) return {};
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("settings");
   for (const auto& [key, value] : m_values) {
@@ -82,8 +82,9 @@ bool Settings::save() {
   }
   std::ostringstream text;
   document.save(text, "  ");
-  m_changed = !writeFile(m_file, asBytes(text.view()));
-  return !m_changed;
+  Written written = writeFile(m_file, asBytes(text.view()));
+  m_changed = !written;
+  return written;
 }
 
 }  // namespace engine

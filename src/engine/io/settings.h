@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/io/files.h"
+
 namespace engine {
 
 /// Small values that outlast the program, under case-sensitive keys. A value that is asked for as
@@ -25,8 +27,9 @@ class Settings {
   void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
   void erase(std::string_view key);
 
-  /// Writes the file if anything has changed. A failure is logged and keeps the old file.
-  bool save();
+  /// Writes the file if anything has changed. A failure is logged and keeps the old file, and the
+  /// next save tries again.
+  Written save();
 
  private:
   using Value = std::variant<int, float, std::string>;
