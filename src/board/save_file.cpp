@@ -234,9 +234,9 @@ void BoardLogic::readSave(BinaryReader& reader) {
     }
   }
 
-  // Older saves end after the pieces, or after their events. What such a save lacks stays as a new
-  // battle of the mission has it: the map's own events, no tallies, and the tasks of the level
-  // file, since no map has tasks and a battle without them is won at once.
+  // A save may end after the pieces, or after their events. Events it lacks are only the map's
+  // own, and tallies none; its tasks are the level file's, since no map has tasks and a battle
+  // without them is won at once.
   if (reader.remaining() > 0) {
     readComputerPlayed(reader);
     laodGameEvendData(reader);

@@ -284,8 +284,9 @@ TEST_F(FileTest, AMissingOrCutOffSaveLeadsBackToTheMissionsAndLeavesTheProfileAl
   EXPECT_TRUE(PlayerData.m_curUsedTroop.empty() && PlayerData.m_curUseGeneral.empty());
 }
 
-TEST_F(FileTest, AnOlderSaveWithoutTheTailGoesOnForTheMissionsTasks) {
+TEST_F(FileTest, ASaveThatEndsAfterItsPiecesOrTheirEventsGoesOnForTheMissionsTasks) {
   useEmptyMenuScene();
+  // The level's tasks lie behind a piece's event and the board's, which must be read past.
   skirmish(R"(
     player
       infantry_1 7,2
@@ -293,7 +294,9 @@ TEST_F(FileTest, AnOlderSaveWithoutTheTailGoesOnForTheMissionsTasks) {
       infantry_1 8,2 name=boss
     task destroy boss limit=12
     on turn 9
-      camera far)");
+      camera far
+    on death boss
+      morale enemy -5)");
   passRound(2);
   const engine::Bytes save = *engine::readFile(Global.missionFile());
   const auto [tail, tasks, tallies] = tailOf(save);
