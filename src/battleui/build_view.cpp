@@ -177,9 +177,9 @@ void BuildView::createCellByType(pieces_type kind) {
 }
 
 void BuildView::createCellbyIdx(const std::vector<int>& idxs) {
+  const KindMask kinds = kindsOnTab(static_cast<BuildTab>(m_tabIndex), OfferBy::Type);
   for (const int id : idxs) {
     const piecesData* type = GameData.mPiecesData.find(id);
-    const KindMask kinds = kindsOnTab(static_cast<BuildTab>(m_tabIndex), OfferBy::Type);
     if (!type || !hasKind(kinds, type->mType)) continue;
     addCell(*type).child("LockImg").setActive(isAheadOfCampaign(*type) || isUnbought(*type));
   }
