@@ -41,26 +41,30 @@ void ProductAI::excuteProduct(bool isFriend) {
   if (unit && isFriend) unit->m_isPlayerAi = unit->isFriend = true;
 }
 
-void ProductAI::onStart() {
+void addShopTypes(std::vector<int>& offer, pieces_type building, Camp camp) {
   using enum extraProductType;
-  const auto& building = node().require<PiecesLogic>();
   const bool buildsPlanes =
-      std::ranges::any_of(m_productIdx2, [](int id) { return isTypeOf(id, kAircraftKinds); });
-  const bool buildsShips = !m_productIdx2.empty() && isTypeOf(m_productIdx2.front(), kShipKinds);
+      std::ranges::any_of(offer, [](int id) { return isTypeOf(id, kAircraftKinds); });
+  const bool buildsShips = !offer.empty() && isTypeOf(offer.front(), kShipKinds);
   const auto offers = [&](extraProductType site) {
     return (site == extraProductType_airport && buildsPlanes) ||
            (site == extraProductType_dock && buildsShips) ||
-           (site == extraProductType_town && building.is(pieces_type::pieces_type_town)) ||
-           (site == extraProductType_villgae && building.is(pieces_type::pieces_type_village));
+           (site == extraProductType_town && building == pieces_type::pieces_type_town) ||
+           (site == extraProductType_villgae && building == pieces_type::pieces_type_village);
   };
 
   // A continued battle has them in its list already.
   for (const auto& [position, extra] : GameData.mExtraProduct) {
-    if (extra.m_camp == toInt(Global.m_curSelectedCamp) && offers(extra.m_productType) &&
-        std::ranges::count(m_productIdx2, extra.m_unitId) == 0) {
-      m_productIdx2.push_back(extra.m_unitId);
+    if (extra.m_camp == toInt(camp) && offers(extra.m_productType) &&
+        std::ranges::count(offer, extra.m_unitId) == 0) {
+      offer.push_back(extra.m_unitId);
     }
   }
+}
+
+void ProductAI::onStart() {
+  const auto& building = node().require<PiecesLogic>();
+  addShopTypes(m_productIdx2, building.getPieceType(), Global.m_curSelectedCamp);
 }
 
 }  // namespace cvn

@@ -15,37 +15,21 @@
 namespace cvn {
 
 using namespace engine;
-using enum pieces_type;
 
 namespace {
 
 constexpr std::size_t kLeastCells = 3;
 constexpr Color kTooDear{1, 0.36f, 0.3f, 1};
-constexpr KindMask kFootKinds =
-    maskOf(pieces_type_bubing, pieces_type_qibing, pieces_type_tujibubing);
 
-struct TabContent {
-  KindMask kinds;
-  /// The picture on its empty cells.
-  const char* emblem;
+/// The picture on the empty cells of each tab.
+constexpr std::array<const char*, kBuildTabCount> kEmblems{
+    "texture/UI/battle/bg_5_1", "texture/UI/battle/bg_6_1", "texture/UI/battle/bg_7_1",
+    "texture/UI/battle/bg_8_1", "texture/UI/battle/bg_9_1", "texture/UI/battle/battle_op_13",
+    "texture/UI/battle/bg_9_1",
 };
-
-constexpr std::array<TabContent, 7> kTabs{{
-    {kInfantryKinds, "texture/UI/battle/bg_5_1"},
-    {kArmourKinds, "texture/UI/battle/bg_6_1"},
-    {kArtilleryKinds, "texture/UI/battle/bg_7_1"},
-    {kAircraftKinds, "texture/UI/battle/bg_8_1"},
-    {kShipKinds, "texture/UI/battle/bg_9_1"},
-    {kAllKinds, "texture/UI/battle/battle_op_13"},
-    {kindBit(piece_dilei), "texture/UI/battle/bg_9_1"},
-}};
 
 /// In the order of a `Price`.
 constexpr std::array kCostLabels{"txt_gold", "txt_oil", "txt_steel"};
-
-bool isStructure(const piecesData* type) {
-  return std::ranges::count(kStructureIds, type->mIdx);
-}
 
 bool isAheadOfCampaign(const piecesData& type) {
   return Global.getCurFightLevel() < type.unlockTaskLevel;
@@ -127,40 +111,28 @@ std::vector<const piecesData*> BuildView::offer() const {
 // The tabs
 
 void BuildView::onEnable() {
-  const std::vector<const piecesData*> types = offer();
-  KindMask kinds = 0;
-  for (const piecesData* type : types) kinds |= kindBit(type->mType);
-  const bool hasPlanes = kinds & kAircraftKinds;
-  isBuildForBing = std::ranges::any_of(types, isStructure);
-  isAirport = !isBuildForBing && hasPlanes && (kinds & kFootKinds);
+  using enum BuildTab;
+  const TabChoice choice = chooseTabs(offer());
+  isBuildForBing = choice.isBuildForBing;
+  isAirport = choice.isAirport;
 
-  for (std::size_t tab = Infantry; tab <= Everything; ++tab) {
-    m_tabs[tab]->node().setActive(isBuildForBing == (tab == Everything));
+  for (std::size_t tab = indexOf(Infantry); tab <= indexOf(Everything); ++tab) {
+    m_tabs[tab]->node().setActive(isBuildForBing == (tab == indexOf(Everything)));
   }
   // Where there are no aircraft, their tab stands behind that of the ships.
-  m_tabs[Aircraft]->node().setSiblingIndex(hasPlanes ? 0 : Ships);
-
-  if (isBuildForBing) {
-    openTabs({Everything});
-  } else if (isAirport) {
-    openTabs({Aircraft, Infantry});
-  } else if (hasPlanes) {
-    openTabs({Aircraft});
-  } else if (!(kinds & ~kShipKinds)) {
-    openTabs({Ships});
-  } else {
-    openTabs({Infantry, Armour, Guns});
-  }
+  m_tabs[indexOf(Aircraft)]->node().setSiblingIndex(
+      choice.open.front() == Aircraft ? 0 : static_cast<int>(indexOf(Ships)));
+  openTabs(choice.open);
   AudioManager::playAudio("ui_msg");
 }
 
-void BuildView::openTabs(std::vector<Tab> tabs) {
-  for (std::size_t tab = 0; tab < TabCount; ++tab) {
-    const bool isOpen = std::ranges::count(tabs, static_cast<Tab>(tab));
+void BuildView::openTabs(const std::vector<BuildTab>& tabs) {
+  for (std::size_t tab = 0; tab < kBuildTabCount; ++tab) {
+    const bool isOpen = std::ranges::count(tabs, static_cast<BuildTab>(tab)) > 0;
     m_tabs[tab]->interactable = isOpen;
     m_tabs[tab]->node().child("lock").setActive(!isOpen);
   }
-  keySelectedTab(m_tabs[tabs.front()]->node());
+  keySelectedTab(m_tabs[indexOf(tabs.front())]->node());
 }
 
 void BuildView::dressTab(bool selected) const {
@@ -185,9 +157,7 @@ void BuildView::createCells() {
   for (Node* cell : std::exchange(m_listCell, {})) cell->destroy();
   m_curSelectedCell = nullptr;
 
-  // Offered by its kind, a rocket launcher counts as a vehicle too.
-  const KindMask kinds =
-      kTabs[m_tabIndex].kinds | (m_tabIndex == Armour ? kindBit(pieces_huojianche) : 0);
+  const KindMask kinds = kindsOnTab(static_cast<BuildTab>(m_tabIndex), OfferBy::Kind);
   for (const int kind : m_buildPiecesTypes) {
     if (kinds & kindBit(kind)) createCellByType(static_cast<pieces_type>(kind));
   }
@@ -207,9 +177,10 @@ void BuildView::createCellByType(pieces_type kind) {
 }
 
 void BuildView::createCellbyIdx(const std::vector<int>& idxs) {
+  const KindMask kinds = kindsOnTab(static_cast<BuildTab>(m_tabIndex), OfferBy::Type);
   for (const int id : idxs) {
     const piecesData* type = GameData.mPiecesData.find(id);
-    if (!type || !hasKind(kTabs[m_tabIndex].kinds, type->mType)) continue;
+    if (!type || !hasKind(kinds, type->mType)) continue;
     addCell(*type).child("LockImg").setActive(isAheadOfCampaign(*type) || isUnbought(*type));
   }
 }
@@ -218,7 +189,7 @@ void BuildView::createDefaultCell(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     const Node& cell = addCell();
     setSprite(cell, kEmptyFrame);
-    setSprite(cell.child("Icon"), kTabs[m_tabIndex].emblem);
+    setSprite(cell.child("Icon"), kEmblems[m_tabIndex]);
     cell.require<Image>().catchesTouches = false;
     cell.child("field").setActive(false);
   }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "battleui/build_tabs.h"
 #include "core/records.h"
 #include "engine/scene/prefab.h"
 #include "ui/base_ui.h"
-#include "units/unit_kinds.h"
 
 namespace engine {
 class Button;
@@ -16,11 +16,6 @@ class Text;
 }  // namespace engine
 
 namespace cvn {
-
-inline constexpr int kBunkerId = 2;
-inline constexpr int kFlakPositionId = 3;
-/// What infantry can build.
-inline constexpr std::array kStructureIds{kMineId, kBunkerId, kFlakPositionId};
 
 /// On every cell of a build panel that stands for a type.
 class cellData : public engine::Component {
@@ -46,13 +41,12 @@ class BuildView final : public BaseUI {
   void keyBuild();
 
  private:
-  enum Tab { Infantry, Armour, Guns, Aircraft, Ships, Everything, Mines, TabCount };
   using TextRef = engine::Ref<engine::Text>;
 
   void onEnable() override;
   std::vector<const piecesData*> offer() const;
   /// Unlocks these tabs and selects the first of them.
-  void openTabs(std::vector<Tab> tabs);
+  void openTabs(const std::vector<BuildTab>& tabs);
   void dressTab(bool selected) const;
 
   void createCells();
@@ -70,9 +64,9 @@ class BuildView final : public BaseUI {
   engine::Ref<engine::HorizontalLayout> m_layoutGroup;
   engine::Prefab m_cellPrefab;
   /// The picture of each tab, at rest and selected.
-  std::array<std::string, TabCount> m_spirtceNormal;
-  std::array<std::string, TabCount> m_spirtcePressed;
-  std::array<engine::Ref<engine::Button>, TabCount> m_tabs;
+  std::array<std::string, kBuildTabCount> m_spirtceNormal;
+  std::array<std::string, kBuildTabCount> m_spirtcePressed;
+  std::array<engine::Ref<engine::Button>, kBuildTabCount> m_tabs;
 
   /// The description.
   TextRef m_textDescrib;
@@ -93,7 +87,7 @@ class BuildView final : public BaseUI {
   /// It mixes aircraft and paratroopers.
   bool isAirport = false;
 
-  std::size_t m_tabIndex = Infantry;
+  std::size_t m_tabIndex = indexOf(BuildTab::Infantry);
   engine::Ref<engine::Button> m_curSelectedTab;
   /// The cells of that tab.
   std::vector<engine::Ref<engine::Node>> m_listCell;

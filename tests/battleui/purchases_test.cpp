@@ -1,8 +1,10 @@
 #include "ai/product_ai.h"
+#include "battleui/build_view.h"
 #include "board/prices.h"
 #include "engine/widgets/text.h"
 #include "services/gift_dialog.h"
 #include "tests/battleui/screen_fixture.h"
+#include "tools/dev/levels/roster.h"
 
 namespace {
 
@@ -143,6 +145,37 @@ TEST_F(PurchasesTest, TheOfferDecidesWhichTabsOpen) {
 
   view().keyProduct();
   EXPECT_THAT(openTabs(), ElementsAre("tab_infantry", "tab_armour", "tab_guns"));
+}
+
+TEST_F(PurchasesTest, EachTabHoldsItsOwnKindsAndSelfPropelledGunsAreOnNone) {
+  beginWith('T');
+  for (auto& [key, row] : GameData.mPiecesData) row.unlockTaskLevel = 0;
+  const auto cellsOf = [&](const char* tab) {
+    m_game.tap(tab);
+    std::vector<std::string> keys;
+    for (const engine::Node* cell : tools::findNodes("cells/*")) {
+      if (const auto* data = cell->get<cellData>()) {
+        keys.emplace_back(tools::keyOf(GameData.mPiecesData.at(data->m_pinessIdx)));
+      }
+    }
+    return keys;
+  };
+  offer() = {type("self_propelled_1").mIdx, type("rocket_1").mIdx, type("field_gun_1").mIdx,
+             type("light_tank_1").mIdx, type("infantry_1").mIdx};
+  openProduction();
+  EXPECT_THAT(cellsOf("tab_guns"), ElementsAre("axis_rocket_1", "axis_field_gun_1"));
+  EXPECT_THAT(cellsOf("tab_armour"), ElementsAre("axis_light_tank_1"));
+  EXPECT_THAT(cellsOf("tab_infantry"), ElementsAre("axis_infantry_1"));
+  m_game.tap("producePanel/btn_close");
+  m_game.waitUntilGone("producePanel");
+
+  // Offered by the town's kinds, a rocket launcher is also among the vehicles.
+  touch(kTown);
+  view().keyProduct();
+  const std::vector<std::string> guns = cellsOf("tab_guns");
+  EXPECT_THAT(guns, testing::Contains("axis_rocket_1"));
+  EXPECT_THAT(guns, testing::Not(testing::Contains(testing::HasSubstr("self_propelled"))));
+  EXPECT_THAT(cellsOf("tab_armour"), testing::Contains("axis_rocket_1"));
 }
 
 TEST_F(PurchasesTest, InfantryPaysForAStructureOnlyWhenItsSiteIsChosen) {

@@ -159,6 +159,18 @@ TEST_F(LevelTextTest, AMistakeInAMissionNamesItsLine) {
   }
 }
 
+TEST_F(LevelTextTest, ABuildingOffersOnlyWhatTheBuildPanelShows) {
+  // As if the pieces table let towns build self-propelled guns.
+  GameData.mPiecesData.at(type("town").mIdx).m_productedIdx |=
+      kindBit(pieces_type::piece_zixinghuopao);
+  EXPECT_THAT(
+      mistakeIn(skirmishText("player\n  offer self_propelled_1 infantry_1 at home")),
+      testing::StartsWith(
+          "3: no tab of the build panel that this offer opens shows axis_self_propelled_1"));
+  EXPECT_THAT(mistakeIn(skirmishText("")),
+              HasSubstr("the town at 0,0 would offer axis_self_propelled_1, which no tab"));
+}
+
 TEST_F(LevelTextTest, AMistakeInTheMapOrAMissingPieceOfAMissionNamesItsLine) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"theatre moon", "1: the theatres are"},

@@ -48,6 +48,7 @@ struct WeightedUnits {
 
 struct PlannedProduction {
   std::vector<int> offered;  ///< What the player can build.
+  int offerLine = 0;         ///< Of the `offer` line; 0 for the building's usual offer.
   WeightedUnits enemy;
   WeightedUnits friendly;
   int everyTurns = 2;

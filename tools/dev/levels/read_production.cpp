@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "ai/product_ai.h"
+#include "battleui/build_tabs.h"
+#include "core/game_data.h"
 #include "engine/io/text.h"
 #include "tools/dev/levels/mission_draft.h"
 #include "tools/dev/levels/roster.h"
@@ -91,8 +94,31 @@ void readOffer(MissionDraft& draft, LineReader& at, Side side) {
   }
   if (!at.skip("at")) at.fail("'offer' needs 'at' and a building");
   for (const PieceId id : listedBuildings(draft, at, units)) {
-    productionOf(draft, at, id).offered = ids;
+    PlannedProduction& production = productionOf(draft, at, id);
+    production.offered = ids;
+    production.offerLine = at.lineNumber();
   }
+}
+
+/// The player chooses from the build panel, where the shop's types join the offer.
+void requireShownOffer(const PlannedPiece& building, cvn::Camp camp) {
+  const PlannedProduction& production = *building.production;
+  std::vector<int> ids = production.offered;
+  cvn::addShopTypes(ids, building.type->mType, camp);
+  UnitTypes offer;
+  for (const int id : ids) {
+    if (const piecesData* type = cvn::GameData.mPiecesData.find(id)) offer.push_back(type);
+  }
+  const UnitTypes unshown = cvn::unshownTypes(offer);
+  if (unshown.empty()) return;
+  const std::string what(keyOf(*unshown.front()));
+  if (production.offerLine > 0) {
+    throw LevelError(production.offerLine,
+                     fmt::format("no tab of the build panel that this offer opens shows {}", what));
+  }
+  throw LevelError(building.line,
+                   fmt::format("the {} at {} would offer {}, which no tab of the build panel shows",
+                               keyOf(*building.type), coordinatesOf(building.cell), what));
 }
 
 }  // namespace
@@ -113,6 +139,9 @@ void readProduction(MissionDraft& draft, std::span<const Line> lines) {
       (line.keyword() == "produce" ? readComputerProduction : readOffer)(draft, at, *side);
       at.finish();
     }
+  }
+  for (const PlannedPiece& piece : draft.mission.pieces) {
+    if (piece.production) requireShownOffer(piece, draft.mission.camp);
   }
 }
 
