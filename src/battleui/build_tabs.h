@@ -34,7 +34,8 @@ enum class OfferBy { Kind, Type };
 /// The kinds whose types the tab lists.
 KindMask kindsOnTab(BuildTab tab, OfferBy by);
 
-/// The tab other than the one of everything that lists a type of this kind, offered by type.
+/// The tab other than the one of everything that lists a type of this kind, offered by type; none
+/// for a kind that only missions field.
 std::optional<BuildTab> tabOf(pieces_type kind);
 
 /// How a panel opens on an offer.

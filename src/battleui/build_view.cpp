@@ -119,7 +119,7 @@ void BuildView::onEnable() {
   for (std::size_t tab = indexOf(Infantry); tab <= indexOf(Everything); ++tab) {
     m_tabs[tab]->node().setActive(isBuildForBing == (tab == indexOf(Everything)));
   }
-  // Where there are no aircraft, their tab stands behind that of the ships.
+  // The aircraft tab leads where the panel opens on it, and stands behind the ships elsewhere.
   m_tabs[indexOf(Aircraft)]->node().setSiblingIndex(
       choice.open.front() == Aircraft ? 0 : static_cast<int>(indexOf(Ships)));
   openTabs(choice.open);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -13,7 +14,7 @@ namespace {
 using enum pieces_type;
 using enum BuildTab;
 
-TEST(BuildTabs, EachKindOfferedByTypeLandsOnOneTabOrOnNone) {
+TEST(BuildTabs, EachKindLandsOnItsOwnTabOrOnNone) {
   const std::map<pieces_type, BuildTab> landings{
       {pieces_type_bubing, Infantry},
       {pieces_type_qibing, Infantry},
@@ -39,19 +40,27 @@ TEST(BuildTabs, EachKindOfferedByTypeLandsOnOneTabOrOnNone) {
       {pieces_yunshujian, Ships},
       {piece_dilei, Mines},
   };
-  // Among the kinds on no tab are the turrets and the self-propelled guns.
+  // Among the kinds on no tab are the turrets and the self-propelled guns. Offered by its kind, a
+  // rocket launcher is on the armour's tab as well as the guns'.
   for (int number = 0; number < toInt(pieces_max); ++number) {
     const auto kind = static_cast<pieces_type>(number);
     const auto landing = landings.find(kind);
-    EXPECT_EQ(tabOf(kind),
-              landing == landings.end() ? std::nullopt : std::optional(landing->second))
-        << "kind " << number;
+    const std::optional<BuildTab> own =
+        landing == landings.end() ? std::nullopt : std::optional(landing->second);
+    for (const OfferBy by : {OfferBy::Type, OfferBy::Kind}) {
+      std::set<BuildTab> expected;
+      if (own) expected.insert(*own);
+      if (by == OfferBy::Kind && kind == pieces_huojianche) expected.insert(Armour);
+      std::set<BuildTab> found;
+      for (std::size_t index = 0; index < kBuildTabCount; ++index) {
+        const auto tab = static_cast<BuildTab>(index);
+        if (tab != Everything && hasKind(kindsOnTab(tab, by), kind)) found.insert(tab);
+      }
+      EXPECT_EQ(found, expected) << "kind " << number << (by == OfferBy::Kind ? " by kind" : "");
+      EXPECT_TRUE(hasKind(kindsOnTab(Everything, by), kind)) << "kind " << number;
+    }
+    EXPECT_EQ(tabOf(kind), own) << "kind " << number;
   }
-
-  // Offered by kind, a rocket launcher is on both the armour's and the guns' tab.
-  EXPECT_TRUE(hasKind(kindsOnTab(Armour, OfferBy::Kind), pieces_huojianche));
-  EXPECT_TRUE(hasKind(kindsOnTab(Guns, OfferBy::Kind), pieces_huojianche));
-  EXPECT_FALSE(hasKind(kindsOnTab(Guns, OfferBy::Kind), piece_zixinghuopao));
 }
 
 TEST(BuildTabs, AnOfferThatOpensTabsWithoutSomeOfItsTypesIsFound) {

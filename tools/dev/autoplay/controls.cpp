@@ -1,7 +1,12 @@
 #include "tools/dev/autoplay/controls.h"
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include <fmt/format.h>
 
+#include "battleui/build_tabs.h"
 #include "battleui/build_view.h"
 #include "engine/widgets/text.h"
 #include "tools/dev/battles.h"
@@ -18,11 +23,15 @@ void expect(bool happened, const PiecesLogic& piece, std::string_view deed) {
   throw Failure(fmt::format("{} would not {}", piece.mPiecesData.mName, deed));
 }
 
-const char* tabOf(const piecesData& type) {
-  if (type.isAirForce()) return "tab_aircraft";
-  if (type.isSeaForce()) return "tab_ships";
-  if (hasKind(kInfantryKinds, type.mType)) return "tab_infantry";
-  return hasKind(kArtilleryKinds, type.mType) ? "tab_guns" : "tab_armour";
+/// The button of the build panel's tab that lists the type.
+std::string tabButton(const piecesData& type) {
+  constexpr std::array kButtons{"tab_infantry", "tab_armour", "tab_guns", "tab_aircraft",
+                                "tab_ships"};
+  const std::optional<BuildTab> tab = cvn::tabOf(type.mType);
+  if (!tab || indexOf(*tab) >= kButtons.size()) {
+    throw Failure(fmt::format("no tab of the build panel lists {}", type.mName));
+  }
+  return kButtons[indexOf(*tab)];
 }
 
 template <class Test>
@@ -89,7 +98,7 @@ void Controls::produce(const PiecesLogic& building, const piecesData& type,
   const int producedBefore = Global.m_curPlayerUnitNum;
   select(building);
   press(Global.CMD_TAG_PRODUCT);
-  m_game.tap(std::string("producePanel/") + tabOf(type));
+  m_game.tap("producePanel/" + tabButton(type));
   tapOnList(firstOf("producePanel/cells/*", [&](const Node& cell) {
     return cell.get<cellData>() && cell.get<cellData>()->m_pinessIdx == type.mIdx;
   }));
