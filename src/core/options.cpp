@@ -27,7 +27,9 @@ void storeOptions() {
   settings.setInt(kGrid, PlayerData.m_showGrid ? 1 : 0);
   settings.setFloat(kMusicVolume, AudioManager::m_musicVolume);
   settings.setFloat(kSoundVolume, AudioManager::m_soundVolume);
-  // The player chose these just now, so a write that fails is told, as a failed save is.
+  // The player chose these just now, so a write that fails is told, as a failed save is. Closing
+  // the options without a change writes nothing, and proves nothing about the disk.
+  if (!settings.hasUnsaved()) return;
   SaveAlarm::note(settings.save());
 }
 

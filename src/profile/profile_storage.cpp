@@ -83,8 +83,11 @@ void Profile::loadFromFile() {
 
   if (FileUtils::hasFile(path)) {
     engine::logError("{} is damaged; a new profile is started", path);
-    // Should it not move, it is the player's only copy and must not be saved over.
-    m_isLoaded = engine::setFileAside(path);
+    // Should it not move, it is the player's only copy and must not be saved over, and the player
+    // must know that nothing will be kept.
+    const engine::Written setAside = engine::setFileAside(path);
+    m_isLoaded = static_cast<bool>(setAside);
+    if (!setAside) SaveAlarm::note(setAside);
   } else {
     m_isLoaded = true;
   }

@@ -162,6 +162,14 @@ TEST_F(OptionsTest, ThoseThatCannotBeStoredAreToldAndStoredAtTheNextClose) {
   PlayerData.m_showGrid = false;
   loadOptions();
   EXPECT_TRUE(PlayerData.m_showGrid);
+
+  // Options closed unchanged write nothing, so they cannot end a spell of failed saves.
+  storeOptions();
+  SaveAlarm::note({std::make_error_code(std::errc::no_space_on_device)});
+  EXPECT_EQ(SaveAlarm::takeNews(), "key_save_failed_full");
+  storeOptions();
+  SaveAlarm::note({std::make_error_code(std::errc::no_space_on_device)});
+  EXPECT_EQ(SaveAlarm::takeNews(), std::nullopt);
 }
 
 }  // namespace

@@ -235,6 +235,21 @@ TEST_F(ProfileFileTest, ADamagedFileIsSetAsideForANewProfile) {
   }
 }
 
+TEST_F(ProfileFileTest, ADamagedFileThatCannotBeSetAsideIsNeverSavedOverAndThePlayerIsTold) {
+  SaveAlarm::reset();
+  const Bytes bytes = with(&File::generals, pack(-1)).bytes();
+  ASSERT_TRUE(engine::writeFile(Profile::filePath(), bytes));
+  engine::refuseWrites(std::make_error_code(std::errc::read_only_file_system));
+  PlayerData.loadFromFile();
+  engine::refuseWrites({});
+  EXPECT_THAT(m_log.takeErrors(), SizeIs(2));
+  EXPECT_EQ(SaveAlarm::takeNews(), "key_save_failed_refused");
+
+  EXPECT_FALSE(PlayerData.saveToFile());
+  EXPECT_EQ(onDisk(), bytes);
+  EXPECT_EQ(SaveAlarm::takeNews(), std::nullopt) << "told once";
+}
+
 TEST_F(ProfileFileTest, ACutFileLoadsOnlyWhereAnOlderOneEnded) {
   constexpr int kLaterSections = 4;
   std::vector<std::size_t> olderEnds;

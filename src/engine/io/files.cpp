@@ -113,15 +113,17 @@ void deleteFile(const fs::path& path) {
   if (error) logError("cannot delete {}: {}", path.string(), error.message());
 }
 
-bool setFileAside(const fs::path& path) {
-  std::error_code error;
-  fs::path aside = path.string() + ".damaged";
-  for (int number = 2; fs::exists(aside, error); ++number) {
-    aside = fmt::format("{}.damaged{}", path.string(), number);
+Written setFileAside(const fs::path& path) {
+  std::error_code error = g_refusal;
+  if (!error) {
+    fs::path aside = path.string() + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) {
+      aside = fmt::format("{}.damaged{}", path.string(), number);
+    }
+    fs::rename(path, aside, error);
   }
-  fs::rename(path, aside, error);
   if (error) logError("cannot set {} aside: {}", path.string(), error.message());
-  return !error;
+  return {error};
 }
 
 }  // namespace engine

@@ -38,14 +38,15 @@ struct Written {
 /// missing. A failure is logged and leaves the old file as it was.
 [[nodiscard]] Written writeFile(const std::filesystem::path& path, ByteSpan bytes);
 
-/// Until it is called again with no error, every write fails with this one before it touches the
-/// disk. Tests use it for what they cannot bring about, such as a full disk while running as root.
+/// Until it is called again with no error, every write or setting aside fails with this one before
+/// it touches the disk. Tests use it for what they cannot bring about, such as a full disk while
+/// running as root.
 void refuseWrites(std::error_code error);
 
 /// A missing file is no error.
 void deleteFile(const std::filesystem::path& path);
 
 /// Renames a damaged file to a free name beside it, so that it is neither read again nor lost.
-bool setFileAside(const std::filesystem::path& path);
+Written setFileAside(const std::filesystem::path& path);
 
 }  // namespace engine

@@ -18,6 +18,8 @@ class Settings {
   explicit Settings(std::filesystem::path file);
 
   bool has(std::string_view key) const { return m_values.contains(key); }
+  /// Something is set that the file does not hold yet.
+  bool hasUnsaved() const { return m_changed; }
   int getInt(std::string_view key, int fallback = 0) const;
   float getFloat(std::string_view key, float fallback = 0) const;
   std::string getString(std::string_view key, std::string_view fallback = {}) const;
