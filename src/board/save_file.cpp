@@ -234,9 +234,9 @@ void BoardLogic::readSave(BinaryReader& reader) {
     }
   }
 
-  // A save may end after the pieces, or after their events. Events it lacks are only the map's
-  // own, and tallies none; its tasks are the level file's, since no map has tasks and a battle
-  // without them is won at once.
+  // A save may end after the pieces, or after their events. Without its events it keeps only the
+  // map's own, which are none; without tallies it starts them empty; without tasks it takes the
+  // level file's, since no map has tasks and a battle without them is won at once.
   if (reader.remaining() > 0) {
     readComputerPlayed(reader);
     laodGameEvendData(reader);
